@@ -1,0 +1,136 @@
+// Reading and dispatching decoder datagrams, without any database: how many
+// Status and Decode datagrams the intake handles per second.
+
+#include "DatagramBuilder.h"
+#include "DatagramQueue.h"
+#include "DatagramTransport.h"
+#include "DecodeHandler.h"
+#include "DecodeMessage.h"
+#include "IntakeSettings.h"
+#include "MessageDispatcher.h"
+#include "ProcessTable.h"
+#include "SystemProcessTable.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Settings : IntakeSettings
+{
+    bool rebroadcastChecked() const override { return false; }
+    bool jtAlertUdpChecked() const override { return false; }
+    bool omniRigChecked() const override { return false; }
+    bool closeWithDecoderChecked() const override { return false; }
+    int freqFormatIndex() const override { return 1; }
+};
+
+struct Transport : DatagramTransport
+{
+    void rebroadcast(const QByteArray &) override {}
+    bool rebroadcastActive() const override { return false; }
+    void deactivateRebroadcast() override {}
+    void sendToDecoder(const QByteArray &, const QHostAddress &, quint16) override {}
+};
+
+// A process list of a typical desktop: a few hundred processes, the decoder among them.
+struct TypicalProcesses : ProcessTable
+{
+    TypicalProcesses()
+    {
+        for (int i = 0; i < 300; ++i)
+            m_list << Entry{i + 1, QStringLiteral("process%1").arg(i), QStringLiteral("process%1").arg(i)};
+        m_list << Entry{4242, QStringLiteral("wsjtx"), QStringLiteral("wsjtx")};
+    }
+    QList<Entry> processes() const override { return m_list; }
+    bool terminate(qint64) override { return false; }
+    QList<Entry> m_list;
+};
+
+struct Decodes : DecodeHandler
+{
+    qint64 seen = 0;
+    void handleDecode(const DecodeMessage &d, IntakeState &) override { seen += d.message.size(); }
+};
+
+void run(benchmark::State &st, ProcessTable &processes, const QList<QByteArray> &datagrams)
+{
+    Settings settings;
+    Transport transport;
+    Decodes decodes;
+    MessageDispatcher::Ports p;
+    p.settings = &settings;
+    p.transport = &transport;
+    p.processes = &processes;
+    p.decodes = &decodes;
+    MessageDispatcher dispatcher(p);
+    dispatcher.setTransfer(true);
+    dispatcher.wsjtUDPServerUDPRead(Datagrams::heartbeat(), QHostAddress::LocalHost, 1);
+    DatagramQueue queue([&](const QNetworkDatagram &d) {
+        dispatcher.wsjtUDPServerUDPRead(d.data(), d.senderAddress(), quint16(d.senderPort()));
+    });
+    QList<QNetworkDatagram> wrapped;
+    for (const QByteArray &d : datagrams)
+        wrapped << QNetworkDatagram(d, QHostAddress::LocalHost, 2237);
+    qsizetype i = 0;
+    for (auto _ : st) {
+        queue.enqueue(wrapped.at(i));
+        i = (i + 1) % wrapped.size();
+    }
+    benchmark::DoNotOptimize(decodes.seen);
+    st.SetItemsProcessed(st.iterations());
+}
+
+QList<QByteArray> statusDatagrams()
+{
+    QList<QByteArray> list;
+    for (int i = 0; i < 16; ++i) {
+        Datagrams::StatusFields f;
+        f.dial = 14074000 + quint64(i) * 1000;
+        f.dxCall = QStringLiteral("K%1ABC").arg(i % 10);
+        list << Datagrams::status(f);
+    }
+    return list;
+}
+
+QList<QByteArray> decodeDatagrams()
+{
+    QList<QByteArray> list;
+    for (int i = 0; i < 16; ++i)
+        list << Datagrams::decode(QStringLiteral("CQ DX K%1ABC FN%2").arg(i % 10).arg(30 + i));
+    return list;
+}
+
+void BM_Status(benchmark::State &st)
+{
+    TypicalProcesses processes;
+    run(st, processes, statusDatagrams());
+}
+BENCHMARK(BM_Status);
+
+void BM_Decode(benchmark::State &st)
+{
+    TypicalProcesses processes;
+    run(st, processes, decodeDatagrams());
+}
+BENCHMARK(BM_Decode);
+
+// The same with the machine's real process list behind the decoder gate.
+void BM_Decode_RealProcessTable(benchmark::State &st)
+{
+    SystemProcessTable processes;
+    run(st, processes, decodeDatagrams());
+}
+BENCHMARK(BM_Decode_RealProcessTable);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "UdpListener.h"
+
+#include <QUdpSocket>
+
+UdpListener::UdpListener(LocalSenderFilter filter, QObject *parent)
+    : QObject(parent)
+    , m_filter(std::move(filter))
+{
+}
+
+QUdpSocket *UdpListener::socket()
+{
+    // Created on first use, so it belongs to the worker thread.
+    if (!m_socket) {
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &UdpListener::readPending);
+    }
+    return m_socket;
+}
+
+bool UdpListener::bind(quint16 port, QString *error)
+{
+    QUdpSocket *s = socket();
+    if (s->state() != QAbstractSocket::UnconnectedState)
+        s->close();
+    // No address sharing: a port another program holds must fail to bind, not
+    // split the datagrams between us.
+    if (s->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress))
+        return true;
+    if (error)
+        *error = s->errorString();
+    s->close();
+    return false;
+}
+
+void UdpListener::close()
+{
+    if (m_socket)
+        m_socket->close();
+}
+
+bool UdpListener::isBound() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::BoundState;
+}
+
+quint16 UdpListener::boundPort() const
+{
+    return isBound() ? m_socket->localPort() : 0;
+}
+
+void UdpListener::send(const QByteArray &datagram, const QHostAddress &address, quint16 port)
+{
+    QUdpSocket *s = m_socket && isBound() ? m_socket : nullptr;
+    if (!s) {
+        if (!m_spare)
+            m_spare = new QUdpSocket(this);
+        s = m_spare;
+    }
+    s->writeDatagram(datagram, address, port);
+}
+
+void UdpListener::readPending()
+{
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_socket->receiveDatagram();
+        if (!d.isValid())
+            continue;
+        if (!m_filter.isLocal(d.senderAddress()))
+            continue;
+        Q_EMIT datagramReceived(d);
+    }
+}

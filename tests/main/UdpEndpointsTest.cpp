@@ -1,0 +1,178 @@
+#include "UdpEndpoints.h"
+
+#include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QHostAddress firstNonLoopbackIPv4()
+{
+    for (const QHostAddress &a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            return a;
+    return {};
+}
+
+} // namespace
+
+TEST(UdpEndpoints, defaultsAndPortTexts)
+{
+    UdpEndpoints udp;
+    EXPECT_EQ(udp.port(UdpEndpoints::wsjtUDPServer), 2237);
+    EXPECT_EQ(udp.port(UdpEndpoints::JTAlertUDPServer), 2334);
+    EXPECT_EQ(UdpEndpoints::RebroadcastPort, 2240);
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    EXPECT_FALSE(udp.rebroadcastActive());
+    EXPECT_TRUE(udp.interfaceUdpChecked());
+    EXPECT_FALSE(udp.jtAlertUdpChecked());
+    EXPECT_FALSE(udp.rebroadcastChecked());
+
+    EXPECT_EQ(UdpEndpoints::portFromText(QStringLiteral(" 2237 ")), std::optional<quint16>(2237));
+    EXPECT_EQ(UdpEndpoints::portFromText(QStringLiteral("2334")), std::optional<quint16>(2334));
+    EXPECT_FALSE(UdpEndpoints::portFromText(QStringLiteral("abc")));
+    EXPECT_FALSE(UdpEndpoints::portFromText(QStringLiteral("")));
+    EXPECT_FALSE(UdpEndpoints::portFromText(QStringLiteral("70000")));
+    EXPECT_FALSE(UdpEndpoints::portFromText(QStringLiteral("-1")));
+}
+
+TEST(UdpEndpoints, listenerDeliversUntilDeactivated)
+{
+    UdpEndpoints udp;
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    const quint16 port = udp.boundPort(UdpEndpoints::wsjtUDPServer);
+    ASSERT_NE(port, 0);
+
+    QSignalSpy received(&udp, &UdpEndpoints::datagramReceived);
+    QUdpSocket client;
+    client.writeDatagram(QByteArray("one"), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(received.wait(2000));
+    const auto d = received.at(0).at(0).value<QNetworkDatagram>();
+    EXPECT_EQ(d.data(), QByteArray("one"));
+    EXPECT_EQ(d.senderPort(), client.localPort());
+
+    udp.deactivate(UdpEndpoints::wsjtUDPServer);
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    client.writeDatagram(QByteArray("two"), QHostAddress::LocalHost, port);
+    EXPECT_FALSE(received.wait(300));
+}
+
+TEST(UdpEndpoints, aPortInUseIsReportedAndTheListenerStaysInactive)
+{
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+    UdpEndpoints udp;
+    QSignalSpy failed(&udp, &UdpEndpoints::bindFailed);
+    udp.setPort(UdpEndpoints::JTAlertUDPServer, holder.localPort());
+    QString error;
+    EXPECT_FALSE(udp.activate(UdpEndpoints::JTAlertUDPServer, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(1).toString(), error);
+}
+
+TEST(UdpEndpoints, launchOrderLeavesOneListenerActive)
+{
+    UdpEndpoints udp;
+    ASSERT_TRUE(udp.activateExclusive(UdpEndpoints::JTAlertUDPServer, 0));
+    EXPECT_TRUE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    ASSERT_TRUE(udp.activateExclusive(UdpEndpoints::wsjtUDPServer, 0));
+    EXPECT_TRUE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    EXPECT_EQ(udp.port(UdpEndpoints::wsjtUDPServer), 0);
+}
+
+TEST(UdpEndpoints, checkingOneListenerUnchecksAndStopsTheOther)
+{
+    UdpEndpoints udp;
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    udp.setPort(UdpEndpoints::JTAlertUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    QSignalSpy allowed(&udp, &UdpEndpoints::activityAllowedChanged);
+
+    udp.setJTAlertUdpChecked(true);
+    EXPECT_TRUE(udp.jtAlertUdpChecked());
+    EXPECT_FALSE(udp.interfaceUdpChecked());
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer)) << "choosing does not activate";
+    ASSERT_EQ(allowed.count(), 1);
+    EXPECT_FALSE(allowed.at(0).at(0).toBool());
+
+    ASSERT_TRUE(udp.activate(UdpEndpoints::JTAlertUDPServer));
+    udp.setInterfaceUdpChecked(true);
+    EXPECT_TRUE(udp.interfaceUdpChecked());
+    EXPECT_FALSE(udp.jtAlertUdpChecked());
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    ASSERT_EQ(allowed.count(), 2);
+    EXPECT_TRUE(allowed.at(1).at(0).toBool());
+
+    // Unchecking does nothing more.
+    udp.setInterfaceUdpChecked(false);
+    EXPECT_FALSE(udp.interfaceUdpChecked());
+    EXPECT_FALSE(udp.jtAlertUdpChecked());
+    EXPECT_EQ(allowed.count(), 2);
+}
+
+TEST(UdpEndpoints, rebroadcastSwitchAndSend)
+{
+    QUdpSocket target;
+    ASSERT_TRUE(target.bind(QHostAddress::LocalHost, 0));
+    UdpEndpoints udp;
+    udp.setRebroadcastTarget(QHostAddress::LocalHost, target.localPort());
+
+    udp.setRebroadcastChecked(true);
+    EXPECT_TRUE(udp.rebroadcastActive());
+    udp.setRebroadcastChecked(false);
+    EXPECT_TRUE(udp.rebroadcastActive()) << "unchecking leaves the sender active";
+
+    const QByteArray bytes("\xad\xbc\xcb\xda\x00\x01", 6);
+    udp.rebroadcast(bytes);
+    ASSERT_TRUE(target.waitForReadyRead(2000));
+    EXPECT_EQ(target.receiveDatagram().data(), bytes);
+
+    udp.deactivateRebroadcast();
+    EXPECT_FALSE(udp.rebroadcastActive());
+}
+
+TEST(UdpEndpoints, answersGoOutFromTheInterfaceListenersSocket)
+{
+    QUdpSocket decoder;
+    ASSERT_TRUE(decoder.bind(QHostAddress::LocalHost, 0));
+    UdpEndpoints udp;
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    udp.sendToDecoder(QByteArray("reply"), QHostAddress::LocalHost, decoder.localPort());
+    ASSERT_TRUE(decoder.waitForReadyRead(2000));
+    const QNetworkDatagram d = decoder.receiveDatagram();
+    EXPECT_EQ(d.data(), QByteArray("reply"));
+    EXPECT_EQ(d.senderPort(), udp.boundPort(UdpEndpoints::wsjtUDPServer));
+}
+
+TEST(UdpEndpoints, datagramsFromOtherMachinesAreDropped)
+{
+    const QHostAddress own = firstNonLoopbackIPv4();
+    if (own.isNull())
+        GTEST_SKIP() << "this machine has no address besides loopback";
+
+    // The machine's own interface address stands for "another machine" when the
+    // filter is told that it has no interface addresses at all.
+    for (bool knowsOwnAddress : {false, true}) {
+        UdpEndpoints udp(knowsOwnAddress ? LocalSenderFilter::AddressSource()
+                                         : LocalSenderFilter::AddressSource([] { return QList<QHostAddress>(); }),
+                         nullptr);
+        udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+        ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+        const quint16 port = udp.boundPort(UdpEndpoints::wsjtUDPServer);
+        QSignalSpy received(&udp, &UdpEndpoints::datagramReceived);
+        QUdpSocket outsider;
+        ASSERT_TRUE(outsider.bind(own, 0));
+        outsider.writeDatagram(QByteArray("from afar"), own, port);
+        EXPECT_EQ(received.wait(500), knowsOwnAddress);
+    }
+}

@@ -1,0 +1,12 @@
+// Test entry: GoogleTest inside a Qt application object, so tests can run event
+// loops, timers and sockets.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
