@@ -116,6 +116,23 @@ void BM_Decode(benchmark::State &st)
 }
 BENCHMARK(BM_Decode);
 
+// Reading and dispatching alone: the decoder is the only process.
+void BM_Decode_GateOnly1Process(benchmark::State &st)
+{
+    TypicalProcesses processes;
+    processes.m_list = {processes.m_list.last()};
+    run(st, processes, decodeDatagrams());
+}
+BENCHMARK(BM_Decode_GateOnly1Process);
+
+void BM_Status_GateOnly1Process(benchmark::State &st)
+{
+    TypicalProcesses processes;
+    processes.m_list = {processes.m_list.last()};
+    run(st, processes, statusDatagrams());
+}
+BENCHMARK(BM_Status_GateOnly1Process);
+
 // The same with the machine's real process list behind the decoder gate.
 void BM_Decode_RealProcessTable(benchmark::State &st)
 {

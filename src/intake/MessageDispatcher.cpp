@@ -39,12 +39,13 @@ const QStringList &MessageDispatcher::DecoderProcesses()
 // for every datagram.
 bool MessageDispatcher::decoderRunning() const
 {
-    const auto list = m_ports.processes->processes();
-    for (const QString &name : DecoderProcesses())
-        for (const ProcessTable::Entry &p : list)
-            if (ProcessLookup::matches(p.exeName, p.taskName, name, Qt::CaseSensitive))
-                return true;
-    return false;
+    static const QList<ProcessLookup::Name> names = [] {
+        QList<ProcessLookup::Name> list;
+        for (const QString &name : DecoderProcesses())
+            list << ProcessLookup::Name(name);
+        return list;
+    }();
+    return ProcessLookup(*m_ports.processes).anyRunning(names);
 }
 
 void MessageDispatcher::wsjtUDPServerUDPRead(const QByteArray &datagram, const QHostAddress &sender,

@@ -1,15 +1,16 @@
 #include "SystemProcessTable.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -23,27 +24,41 @@ bool isPidName(const char *name)
     return true;
 }
 
-QString exeFileName(const QByteArray &pidDir)
+QString exeFileName(const char *pidDir)
 {
+    char link[64];
+    std::snprintf(link, sizeof link, "%s/exe", pidDir);
     char target[PATH_MAX];
-    const QByteArray link = pidDir + "/exe";
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
     if (n <= 0)
         return {};
-    QString path = QString::fromLocal8Bit(target, int(n));
+    std::string_view path(target, std::size_t(n));
     // A replaced or removed executable is still listed, with this mark after it.
-    static const QString deleted = QStringLiteral(" (deleted)");
-    if (path.endsWith(deleted))
-        path.chop(deleted.size());
-    return QFileInfo(path).fileName();
+    constexpr std::string_view deleted = " (deleted)";
+    if (path.ends_with(deleted))
+        path.remove_suffix(deleted.size());
+    const auto slash = path.rfind('/');
+    if (slash != std::string_view::npos)
+        path.remove_prefix(slash + 1);
+    return QString::fromLocal8Bit(path.data(), qsizetype(path.size()));
 }
 
-QString taskName(const QByteArray &pidDir)
+QString taskName(const char *pidDir)
 {
-    QFile f(QString::fromLocal8Bit(pidDir + "/comm"));
-    if (!f.open(QIODevice::ReadOnly))
+    char file[64];
+    std::snprintf(file, sizeof file, "%s/comm", pidDir);
+    const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return QString::fromLocal8Bit(f.readAll()).trimmed();
+    char buffer[64];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    std::size_t len = std::size_t(n);
+    while (len > 0 && (buffer[len - 1] == '\n' || buffer[len - 1] == '\0'))
+        --len;
+    return QString::fromLocal8Bit(buffer, qsizetype(len));
 }
 
 } // namespace
@@ -61,7 +76,8 @@ QList<ProcessTable::Entry> SystemProcessTable::processes() const
     while (dirent *e = ::readdir(proc)) {
         if (!isPidName(e->d_name))
             continue;
-        const QByteArray dir = QByteArray("/proc/") + e->d_name;
+        char dir[48];
+        std::snprintf(dir, sizeof dir, "/proc/%s", e->d_name);
         Entry entry;
         entry.pid = std::strtoll(e->d_name, nullptr, 10);
         entry.exeName = exeFileName(dir);

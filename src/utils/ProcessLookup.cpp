@@ -2,69 +2,72 @@
 
 #include "ProcessTable.h"
 
-namespace {
-
-QString withoutExeEnding(const QString &name)
+ProcessLookup::Name::Name(const QString &exename)
+    : m_full(exename)
+    , m_bare(exename)
 {
     static const QString exe = QStringLiteral(".exe");
-    if (name.size() > exe.size() && name.endsWith(exe, Qt::CaseInsensitive))
-        return name.left(name.size() - exe.size());
-    return name;
+    if (m_full.size() > exe.size() && m_full.endsWith(exe, Qt::CaseInsensitive))
+        m_bare.chop(exe.size());
+    for (const QString &form : {m_full, m_bare})
+        if (form.size() > ProcessTable::TaskNameLimit)
+            m_cut << form.left(ProcessTable::TaskNameLimit);
 }
 
-bool sameName(const QString &processName, const QString &wanted, Qt::CaseSensitivity cs)
+bool ProcessLookup::Name::same(const QString &processName, Qt::CaseSensitivity cs) const
 {
-    if (processName.isEmpty())
-        return false;
-    return processName.compare(wanted, cs) == 0
-        || processName.compare(withoutExeEnding(wanted), cs) == 0;
+    return !processName.isEmpty()
+        && (processName.compare(m_full, cs) == 0 || processName.compare(m_bare, cs) == 0);
 }
 
-bool sameTaskName(const QString &taskName, const QString &wanted, Qt::CaseSensitivity cs)
+bool ProcessLookup::Name::matches(const QString &exeName, const QString &taskName, Qt::CaseSensitivity cs) const
 {
-    if (sameName(taskName, wanted, cs))
+    if (same(exeName, cs) || same(taskName, cs))
         return true;
     if (taskName.size() != ProcessTable::TaskNameLimit)
         return false;
-    for (const QString &w : {wanted, withoutExeEnding(wanted)})
-        if (w.size() > ProcessTable::TaskNameLimit
-            && taskName.compare(w.left(ProcessTable::TaskNameLimit), cs) == 0)
+    for (const QString &cut : m_cut)
+        if (taskName.compare(cut, cs) == 0)
             return true;
     return false;
 }
-
-} // namespace
 
 ProcessLookup::ProcessLookup(ProcessTable &table)
     : m_table(table)
 {
 }
 
-bool ProcessLookup::matches(const QString &exeName, const QString &taskName,
-                            const QString &exename, Qt::CaseSensitivity cs)
-{
-    return sameName(exeName, exename, cs) || sameTaskName(taskName, exename, cs);
-}
-
 qint64 ProcessLookup::GetProcessByEXE(const QString &exename) const
 {
+    const Name name(exename);
     const auto list = m_table.processes();
     for (const ProcessTable::Entry &p : list)
-        if (matches(p.exeName, p.taskName, exename, Qt::CaseSensitive))
+        if (name.matches(p.exeName, p.taskName, Qt::CaseSensitive))
             return p.pid;
     return 0;
+}
+
+bool ProcessLookup::anyRunning(const QList<Name> &names) const
+{
+    const auto list = m_table.processes();
+    for (const Name &name : names)
+        for (const ProcessTable::Entry &p : list)
+            if (name.matches(p.exeName, p.taskName, Qt::CaseSensitive))
+                return true;
+    return false;
 }
 
 bool ProcessLookup::KillProcessByEXE(const QString &name)
 {
     // Callers may give a path; process names carry no folders.
     const qsizetype cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const QString fileName = name.mid(cut + 1);
+    const Name full(name);
+    const Name fileName(name.mid(cut + 1));
     bool result = false;
     const auto list = m_table.processes();
     for (const ProcessTable::Entry &p : list)
-        if (matches(p.exeName, p.taskName, name, Qt::CaseInsensitive)
-            || matches(p.exeName, p.taskName, fileName, Qt::CaseInsensitive))
+        if (full.matches(p.exeName, p.taskName, Qt::CaseInsensitive)
+            || fileName.matches(p.exeName, p.taskName, Qt::CaseInsensitive))
             result = m_table.terminate(p.pid);
     return result;
 }
