@@ -21,6 +21,6 @@ for b in build/bench/*_bench; do
 done
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
-cmake --build build-sanitize -j "$jobs" --target orvanta_sanitized_tests
+cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize -L sanitize -j "$jobs" --output-on-failure --timeout 300
