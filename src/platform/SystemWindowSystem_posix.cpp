@@ -141,14 +141,14 @@ quint32 SystemWindowSystem::menuItemState(Handle menu, quint32 commandId)
     if (!menu)
         return NoMenuItem;
     return toFlags(m_client->call(QStringLiteral("getMenuState"),
-                                  {{QStringLiteral("menu"), h(menu)}, {QStringLiteral("id"), qint64(commandId)}}));
+                                  {{QStringLiteral("menu"), h(menu)}, {QStringLiteral("item"), qint64(commandId)}}));
 }
 
 void SystemWindowSystem::postMenuCommand(Handle window, quint32 commandId)
 {
     if (!window)
         return;
-    m_client->post(QStringLiteral("menuCommand"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("id"), qint64(commandId)}});
+    m_client->post(QStringLiteral("menuCommand"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("item"), qint64(commandId)}});
 }
 
 int SystemWindowSystem::comboCount(Handle window)

@@ -21,10 +21,11 @@
 //   getMenu      hwnd                          → menu handle
 //   getSubMenu   menu, pos                     → menu handle
 //   getMenuItemId menu, pos                    → command id, 0xFFFFFFFF when none
-//   getMenuState menu, id                      → flags (0x8 checked), 0xFFFFFFFF when none
-//   menuCommand  hwnd, id                      → bool
+//   getMenuState menu, item (command id)       → flags (0x8 checked), 0xFFFFFFFF when none
+//   menuCommand  hwnd, item (command id)       → bool
 //   comboCount   hwnd                          → count, -1 when not a combo box
 //   comboText    hwnd, index                   → text
+// ("id" is the request's own number, so a menu command id travels as "item".)
 // Ops whose name starts with "standin." are the stand-in's own inspection and
 // control commands for scripts and tests.
 class WindowSocketProtocol
