@@ -56,7 +56,6 @@ QsoFieldPanel::QsoFieldPanel(Kind kind, const QStringList &modes, QWidget *paren
     auto *county = WindowClass::tag(new QLineEdit(this), QStringLiteral("TdxEdit"));
     m_iota = WindowClass::tag(new QLineEdit(this), QStringLiteral("TdxEdit"));
     m_locator = WindowClass::tag(new QLineEdit(this), QStringLiteral("TdxEdit"));
-    m_locator->setMaxLength(10);
     place(tr("Name"), m_name, 0, 1);
     place(tr("QTH"), qth, 1, 0);
     place(tr("State"), state, 1, 1);

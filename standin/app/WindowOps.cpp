@@ -247,7 +247,7 @@ QAction *WindowOps::commandItem(const QWidget *menu, quint32 id)
 QJsonValue WindowOps::getMenuState(const QJsonObject &args)
 {
     const auto menu = integer(args.value(QLatin1String("menu")));
-    const auto id = integer(args.value(QLatin1String("id")));
+    const auto id = integer(args.value(QLatin1String("item")));
     if (!menu || !id)
         return Malformed;
     QAction *a = *id > 0 && *id < qint64(NoItem) ? commandItem(m_handles.menu(*menu), quint32(*id)) : nullptr;
@@ -264,7 +264,7 @@ QJsonValue WindowOps::getMenuState(const QJsonObject &args)
 QJsonValue WindowOps::menuCommand(const QJsonObject &args)
 {
     const auto hwnd = integer(args.value(QLatin1String("hwnd")));
-    const auto id = integer(args.value(QLatin1String("id")));
+    const auto id = integer(args.value(QLatin1String("item")));
     if (!hwnd || !id)
         return Malformed;
     QWidget *w = m_handles.window(*hwnd);

@@ -63,8 +63,10 @@ void WindowSocketServer::handle(QLocalSocket *socket, const QByteArray &line)
         return;
     }
 
+    // A request names its op and has a number (or text) to answer it by.
     QJsonValue result(QJsonValue::Null);
-    if (parseError.error == QJsonParseError::NoError && doc.isObject() && opValue.isString())
+    if (parseError.error == QJsonParseError::NoError && doc.isObject() && opValue.isString()
+        && (id.isDouble() || id.isString()))
         result = carryOut(opValue.toString(), request);
 
     const QJsonObject answer{{QStringLiteral("id"), id.isUndefined() ? QJsonValue(QJsonValue::Null) : id},
