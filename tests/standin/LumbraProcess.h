@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <ostream>
 
@@ -89,8 +91,8 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
         m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_process.start(QStringLiteral(ORVANTA_LUMBRA_EXE), arguments);
+        m_started = true;
         if (!m_process.waitForStarted(5000))
             return false;
         const QDeadlineTimer deadline(10000);
@@ -102,15 +104,23 @@ public:
         return false;
     }
 
+    // Ends the stand-in as a user would; one that crashed or hangs fails the test.
     void stop()
     {
-        if (m_process.state() == QProcess::NotRunning)
+        if (!m_started)
             return;
-        m_client.post(QStringLiteral("standin.quit"));
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
+        m_started = false;
+        if (m_process.state() != QProcess::NotRunning) {
+            m_client.post(QStringLiteral("standin.quit"));
+            if (!m_process.waitForFinished(5000)) {
+                ADD_FAILURE() << "Lumbra_Log3 did not end when asked to";
+                m_process.kill();
+                m_process.waitForFinished(3000);
+                return;
+            }
         }
+        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+            ADD_FAILURE() << "Lumbra_Log3 ended badly:\n" << m_process.readAllStandardError().toStdString();
     }
 
     QProcess &process() { return m_process; }
@@ -295,4 +305,5 @@ private:
     CurrentUserRegistry m_registry;
     WindowSocketClient m_client;
     QProcess m_process;
+    bool m_started = false;
 };
