@@ -9,6 +9,7 @@ packages=(
   libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  wsjtx-data
 )
 
 missing=()
