@@ -278,12 +278,13 @@ private:
         return s + "\t</s:ElementType>\n</s:Schema>\n<rs:data>\n";
     }
 
-    // Three entities; the deleted one would claim every call if it counted.
+    // Three entities, and a deleted one listed first that would claim German calls
+    // if it counted.
     static QByteArray countryFile()
     {
         return schema({"ID", "ARRLPrefix", "Name", "Continent", "PrefixList", "Status", "EndDate"})
             + "\t<z:row ID='1' ARRLPrefix='Y2' Name='German Democratic Rep.' Continent='EU' "
-              "PrefixList='[A-Z0-9/]*' Status='Deleted' EndDate='1990-10-03T00:00:00'/>\n"
+              "PrefixList='D[A-Z0-9/]*' Status='Deleted' EndDate='1990-10-03T00:00:00'/>\n"
               "\t<z:row ID='2' ARRLPrefix='DL' Name='Germany' Continent='EU' PrefixList='D[A-R][A-Z0-9/]*' "
               "Status='Active'/>\n"
               "\t<z:row ID='3' ARRLPrefix='K' Name='United States' Continent='NA' "

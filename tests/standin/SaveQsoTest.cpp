@@ -109,3 +109,29 @@ TEST(SaveQso, switchedLogTakesTheNextQsoAndIsWrittenToTheSettings)
     ASSERT_TRUE(lumbra.start());
     EXPECT_EQ(lumbra.call(QStringLiteral("standin.currentLog")).toString(), QStringLiteral("Field Day"));
 }
+
+// The entity comes from the host log's country files: exceptions first, then the
+// entities' expressions; a deleted entity's expression never counts.
+TEST(SaveQso, savedQsosCarryTheirEntityFromTheCountryFiles)
+{
+    LumbraProcess lumbra;
+    ASSERT_TRUE(lumbra.start());
+    const struct
+    {
+        const char *call;
+        const char *prefix;
+        const char *continent;
+    } cases[] = {
+        {"DL1XYZ", "DL", "EU"}, {"W1AW/4", "K", "NA"}, {"DL0JA", "JA", "AS"}, {"ZS6XX", "", ""},
+    };
+    const Editor e = editor(lumbra);
+    for (const auto &c : cases) {
+        fill(lumbra, e.fields, QLatin1String(c.call), QStringLiteral("14.074"));
+        lumbra.click(e.saveBar, 0, 0);
+        const QJsonObject row = lumbra.lastQsos(1).first().toObject();
+        ASSERT_EQ(row.value(QStringLiteral("callSign")).toString(), QLatin1String(c.call));
+        EXPECT_EQ(row.value(QStringLiteral("dxccPrefix")).toString(), QLatin1String(c.prefix)) << c.call;
+        EXPECT_EQ(row.value(QStringLiteral("continent")).toString(), QLatin1String(c.continent)) << c.call;
+        EXPECT_EQ(row.value(QStringLiteral("validDx")).toBool(), *c.prefix != '\0') << c.call;
+    }
+}
