@@ -14,6 +14,9 @@ TfmGlobalSetup::TfmGlobalSetup(bool useOmniRig, QWidget *parent)
     , m_pages(new TRzPageControl(this))
 {
     setWindowTitle(tr("Global set-up"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->addWidget(m_pages);
 
     const QStringList titles{tr("General"), tr("Station"), tr("Log"),    tr("Callbook"), tr("DX cluster"),
                              tr("LoTW"),    tr("eQSL"),    tr("Sounds"), tr("Colours"),  tr("CAT"),
