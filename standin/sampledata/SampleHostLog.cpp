@@ -1,5 +1,7 @@
 #include "SampleHostLog.h"
 
+#include "AdoXmlRecordset.h"
+#include "CountryResolver.h"
 #include "CurrentUserRegistry.h"
 #include "HostLogStore.h"
 #include "SchemaScripts.h"
@@ -254,8 +256,39 @@ bool SampleHostLog::make()
         m_error = QStringLiteral("Cannot create %1").arg(m_options.folder);
         return false;
     }
-    EntityLookup lookup = [](const QString &, QString *, QString *) { return false; };
-    return writeCountryFiles() && writeSettings() && writeLogs(lookup) && writeAwards(lookup) && writeUserLists()
+    if (!writeCountryFiles())
+        return false;
+
+    // Entities and continents as the host log's own country files give them.
+    CountryResolver resolver;
+    AdoXmlRecordset countries;
+    if (!resolver.Load(m_options.folder, &m_error)
+        || !countries.load(CountryResolver::CountryFilePath(m_options.folder), &m_error))
+        return false;
+    QHash<QString, QString> continentOf;
+    const int prefixColumn = countries.columnIndex(QStringLiteral("ARRLPrefix"));
+    const int nameColumn = countries.columnIndex(QStringLiteral("Name"));
+    const int continentColumn = countries.columnIndex(QStringLiteral("Continent"));
+    const int statusColumn = countries.columnIndex(QStringLiteral("Status"));
+    const int endColumn = countries.columnIndex(QStringLiteral("EndDate"));
+    for (qsizetype row = 0; row < countries.rowCount(); ++row) {
+        if (countries.value(row, statusColumn) != QLatin1String("Active") || !countries.value(row, endColumn).isEmpty())
+            continue;
+        const Entity e{countries.value(row, prefixColumn), countries.value(row, nameColumn),
+                       countries.value(row, continentColumn)};
+        continentOf.insert(e.prefix, e.continent);
+        m_entities << e;
+    }
+    const EntityLookup lookup = [&](const QString &call, QString *prefix, QString *continent) {
+        QString dxcc;
+        if (!resolver.FindCountry(call, dxcc))
+            return false;
+        *prefix = dxcc;
+        *continent = continentOf.value(dxcc);
+        return true;
+    };
+
+    return writeSettings() && writeLogs(lookup) && writeAwards(lookup) && writeUserLists()
         && (!m_options.registerInstallPath || registerFolder());
 }
 
@@ -441,9 +474,11 @@ bool SampleHostLog::writeAwards(const EntityLookup &)
             d.addBindValue(bkey);
             d.exec();
         };
+        const QStringList europe = awards[3].at(3).toString().split(QStringLiteral("\r\n"));
         for (const auto &e : m_entities) {
             entry(1, e.prefix, e.name, e.continent);
-            entry(4, e.prefix, e.name, e.continent);
+            if (europe.contains(e.prefix))
+                entry(4, e.prefix, e.name, e.continent);
         }
         for (const auto &iota : IotaNames)
             entry(2, QString::fromLatin1(iota[0]), QString::fromLatin1(iota[1]), QString::fromLatin1(iota[0]).left(2));
