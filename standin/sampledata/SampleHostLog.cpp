@@ -536,15 +536,18 @@ bool SampleHostLog::writeUserLists()
     return true;
 }
 
-bool SampleHostLog::registerFolder()
+bool SampleHostLog::registerFolder(bool onlyPath)
 {
     CurrentUserRegistry registry = m_options.registryFile.isEmpty() ? CurrentUserRegistry()
                                                                     : CurrentUserRegistry(m_options.registryFile);
     const QString key = QStringLiteral("Software\\Lumbra_Log3");
     const QString editor = QStringLiteral("Software\\Lumbra_Log3\\TfmEditNewQso");
-    const bool ok = registry.writeString(key, QStringLiteral("InstallPath"), QDir::toNativeSeparators(m_options.folder))
-        && registry.writeString(editor, QStringLiteral("IfShowOmniRig"), QStringLiteral("True"))
-        && registry.writeString(editor, QStringLiteral("OmniRigCAT_Checked"), QStringLiteral("True"));
+    bool ok = registry.writeString(key, QStringLiteral("InstallPath"), QDir::toNativeSeparators(m_options.folder));
+    // A folder made anew starts with the host log controlling the rig; one that is
+    // only registered again keeps what its user chose.
+    if (ok && !onlyPath)
+        ok = registry.writeString(editor, QStringLiteral("IfShowOmniRig"), QStringLiteral("True"))
+            && registry.writeString(editor, QStringLiteral("OmniRigCAT_Checked"), QStringLiteral("True"));
     if (!ok)
         m_error = QStringLiteral("Cannot write the registry file %1").arg(registry.filePath());
     return ok;

@@ -30,6 +30,8 @@ public:
 
     explicit SampleHostLog(Options options);
     bool make();
+    // Writes the folder to the registry as the install path, nothing else.
+    bool registerOnly() { return registerFolder(true); }
     QString lastError() const { return m_error; }
 
 private:
@@ -38,7 +40,7 @@ private:
     bool writeLogs(const EntityLookup &lookup);
     bool writeAwards(const EntityLookup &lookup);
     bool writeUserLists();
-    bool registerFolder();
+    bool registerFolder(bool onlyPath = false);
     QString path(const QStringList &parts) const;
 
     struct Entity

@@ -25,7 +25,9 @@ int main(int argc, char *argv[])
     QCommandLineOption registry(QStringLiteral("registry"), QStringLiteral("Registry file to write instead of the user's."),
                                 QStringLiteral("file"));
     QCommandLineOption noRegister(QStringLiteral("no-register"), QStringLiteral("Leave the registry alone."));
-    parser.addOptions({seed, registry, noRegister});
+    QCommandLineOption registerOnly(QStringLiteral("register-only"),
+                                    QStringLiteral("Only register an existing folder as the install path."));
+    parser.addOptions({seed, registry, noRegister, registerOnly});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -50,6 +52,13 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     SampleHostLog sample(options);
+    if (parser.isSet(registerOnly)) {
+        if (!sample.registerOnly()) {
+            err << "make-sample-hostlog: " << sample.lastError() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (!sample.make()) {
         err << "make-sample-hostlog: " << sample.lastError() << "\n";
         return 1;
