@@ -18,5 +18,4 @@ void HostForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_onClose == OnClose::Destroy)
         WindowClass::clear(this);
-    emit closed();
 }

@@ -13,9 +13,6 @@ public:
 
     HostForm(const QString &windowClass, OnClose onClose, QWidget *parent = nullptr);
 
-signals:
-    void closed();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -24,11 +24,11 @@ public:
 
     std::optional<QJsonValue> run(const QString &op, const QJsonObject &args) override;
 
+private:
     // Delivers a left-button press or release at the window's client point to the
     // widget under it, as the window would pass it to the control there.
     static bool mouse(QWidget *window, bool down, QPoint point);
 
-private:
     QJsonValue findWindow(const QJsonObject &args);
     QJsonValue findChild(const QJsonObject &args);
     QJsonValue getMenu(const QJsonObject &args);

@@ -29,10 +29,11 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
-// The stand-in host log as a separate process on a small install folder made
-// here: two logs, a few modes, two country files, the settings file and the
-// registry. The runtime and configuration folders are the test's own, so the
-// socket and the registry are shared with nobody else.
+// Responsibility: the stand-in host log as a separate process on a small install
+// folder made here (two logs, two country files, the settings file, the registry),
+// and the window socket's calls as the logging companion makes them. The runtime
+// and configuration folders are the test's own: socket and registry are shared
+// with nobody else.
 class LumbraProcess
 {
 public:
@@ -125,6 +126,10 @@ public:
 
     QProcess &process() { return m_process; }
     QString installPath() const { return m_install; }
+    void setRegisteredInstallPath(const QString &path)
+    {
+        m_registry.writeString(QStringLiteral("Software\\Lumbra_Log3"), QStringLiteral("InstallPath"), path);
+    }
     QString logsPath() const { return m_install + QStringLiteral("db/logs.mdb"); }
     QString iniText() const
     {
@@ -133,7 +138,6 @@ public:
         return QString::fromUtf8(f.readAll());
     }
     QString socketPath() const { return m_runtime + QStringLiteral("/Lumbra_Log3.windows"); }
-    CurrentUserRegistry &registry() { return m_registry; }
     std::optional<QString> editorValue(const QString &name)
     {
         return m_registry.readString(QStringLiteral("Software\\Lumbra_Log3\\TfmEditNewQso"), name);

@@ -135,3 +135,15 @@ TEST(SaveQso, savedQsosCarryTheirEntityFromTheCountryFiles)
         EXPECT_EQ(row.value(QStringLiteral("validDx")).toBool(), *c.prefix != '\0') << c.call;
     }
 }
+
+TEST(SaveQso, installFolderGivenOnTheCommandLineWinsOverTheRegistry)
+{
+    LumbraProcess lumbra;
+    QTemporaryDir elsewhere;
+    lumbra.setRegisteredInstallPath(elsewhere.path() + QLatin1Char('/'));
+    ASSERT_TRUE(lumbra.start({QStringLiteral("--install"), lumbra.installPath()}));
+    const QJsonArray rows = lumbra.lastQsos(5);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first()[QStringLiteral("callSign")].toString(), LumbraProcess::oldQso().callSign);
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("db/logs.mdb"))));
+}
