@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
   libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsimpleini-dev
   xvfb xauth
   wsjtx-data
 )

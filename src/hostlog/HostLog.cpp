@@ -1,11 +1,11 @@
 #include "HostLog.h"
 
+#include "IniFile.h"
 #include "ProcessLookup.h"
 #include "Registry.h"
 #include "WindowSystem.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -69,8 +69,7 @@ QString HostLog::eqslMembersPath()
 
 QString HostLog::currentLogName()
 {
-    const QSettings ini(settingsPath(), QSettings::IniFormat);
-    return ini.value(QStringLiteral("EditNewQso/LogName")).toString();
+    return IniFile(settingsPath()).value(QStringLiteral("EditNewQso"), QStringLiteral("LogName"));
 }
 
 QString HostLog::logSelectorText()

@@ -4,6 +4,7 @@
 #include "CountryResolver.h"
 #include "CurrentUserRegistry.h"
 #include "HostLogStore.h"
+#include "IniFile.h"
 #include "SchemaScripts.h"
 
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -310,11 +310,9 @@ bool SampleHostLog::writeCountryFiles()
 
 bool SampleHostLog::writeSettings()
 {
-    QSettings ini(path({QStringLiteral("Lumbra_Log3.ini")}), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("EditNewQso/LogName"), m_options.currentLog);
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
-        m_error = QStringLiteral("Cannot write %1").arg(ini.fileName());
+    IniFile ini(path({QStringLiteral("Lumbra_Log3.ini")}));
+    if (!ini.setValue(QStringLiteral("EditNewQso"), QStringLiteral("LogName"), m_options.currentLog)) {
+        m_error = QStringLiteral("Cannot write %1").arg(ini.path());
         return false;
     }
     return true;

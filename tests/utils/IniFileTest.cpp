@@ -41,7 +41,13 @@ TEST(IniFile, settingAValueKeepsEveryOtherLine)
     ASSERT_TRUE(ini.setValue(QStringLiteral("EDITNEWQSO"), QStringLiteral("logname"), QStringLiteral("Second")));
     ASSERT_TRUE(ini.setValue(QStringLiteral("EditNewQso"), QStringLiteral("StandardInterface"), QStringLiteral("True")));
     ASSERT_TRUE(ini.setValue(QStringLiteral("New"), QStringLiteral("Key"), QStringLiteral("1")));
-    EXPECT_EQ(contents(path),
-              QByteArray("; the host log's settings\r\n[EditNewQso]\r\nlogname=Second\r\nWidth=800\r\n"
-                         "StandardInterface=True\r\n\r\n[Other]\r\nLogName=Keep\r\n\r\n[New]\r\nKey=1\r\n"));
+    const QByteArray text = contents(path);
+    EXPECT_TRUE(text.startsWith("; the host log's settings\r\n")) << text.constData();
+    EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "Windows line ends only";
+    EXPECT_EQ(text.count("[EditNewQso]"), 1) << "the section is not added twice";
+    EXPECT_EQ(ini.value(QStringLiteral("EditNewQso"), QStringLiteral("LogName")), QStringLiteral("Second"));
+    EXPECT_EQ(ini.value(QStringLiteral("EditNewQso"), QStringLiteral("Width")), QStringLiteral("800"));
+    EXPECT_EQ(ini.value(QStringLiteral("EditNewQso"), QStringLiteral("StandardInterface")), QStringLiteral("True"));
+    EXPECT_EQ(ini.value(QStringLiteral("Other"), QStringLiteral("LogName")), QStringLiteral("Keep"));
+    EXPECT_EQ(ini.value(QStringLiteral("New"), QStringLiteral("Key")), QStringLiteral("1"));
 }

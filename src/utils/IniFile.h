@@ -3,8 +3,9 @@
 #include <QString>
 
 // Responsibility: one Windows-style ini file ("[section]" and "key=value" lines)
-// read and changed the way the host log's own ini calls do: sections and keys
+// read and changed the way Windows' own profile calls do: sections and keys
 // without regard to letter case, one value changed with every other line kept.
+// Parsing and writing are SimpleIni's; files are written with Windows line ends.
 class IniFile
 {
 public:
