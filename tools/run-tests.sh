@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvanta with its tests and benchmarks, and runs
-# every test; then builds the intake again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs its tests there. Exits non-zero on any failure.
+# every test; then builds everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests labelled "sanitize" there (all
+# unit and process tests). Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
