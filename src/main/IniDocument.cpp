@@ -1,0 +1,92 @@
+#include "IniDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Texts stay UTF-8 bytes both ways: no conversion library needed.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <string>
+
+struct IniDocument::Data
+{
+    CSimpleIniA ini{/*utf8*/ true};
+};
+
+IniDocument::IniDocument()
+    : m_data(std::make_unique<Data>())
+{
+    m_data->ini.SetSpaces(false);
+}
+
+IniDocument::~IniDocument() = default;
+
+IniDocument::LoadResult IniDocument::load(const QString &path)
+{
+    m_data->ini.Reset();
+    QFile f(path);
+    if (!f.exists())
+        return LoadResult::Missing;
+    if (!f.open(QIODevice::ReadOnly))
+        return LoadResult::Unreadable;
+    return loadText(f.readAll()) ? LoadResult::Loaded : LoadResult::Unreadable;
+}
+
+bool IniDocument::loadText(const QByteArray &text)
+{
+    m_data->ini.Reset();
+    const bool ok = m_data->ini.LoadData(text.constData(), std::size_t(text.size())) >= 0;
+    if (!ok)
+        m_data->ini.Reset();
+    return ok;
+}
+
+std::optional<QString> IniDocument::value(const QString &section, const QString &key) const
+{
+    const char *v = m_data->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    if (!v)
+        return std::nullopt;
+    return QString::fromUtf8(v).trimmed();
+}
+
+void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
+{
+    m_data->ini.SetValue(section.toUtf8().constData(), key.toUtf8().constData(), value.toUtf8().constData());
+}
+
+QByteArray IniDocument::text() const
+{
+    std::string text;
+    m_data->ini.Save(text, /*addSignature*/ false);
+    // The program comes from Windows and its file keeps Windows line ends.
+    QByteArray out;
+    out.reserve(qsizetype(text.size() + text.size() / 16));
+    for (char c : text) {
+        if (c == '\n' && (out.isEmpty() || out.back() != '\r'))
+            out.append('\r');
+        out.append(c);
+    }
+    return out;
+}
+
+bool IniDocument::save(const QString &path, QString *error) const
+{
+    const QByteArray out = text();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(out) != out.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
