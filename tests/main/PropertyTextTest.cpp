@@ -59,10 +59,11 @@ TEST(PropertyText, writesTheTextsItReads)
     EXPECT_EQ(PropertyText::write(Kind::Colour, QVariant::fromValue<quint32>(0xFF00000F)), QStringLiteral("-16777201"));
     EXPECT_EQ(PropertyText::write(Kind::Text, QStringLiteral(" 2237 ")), QStringLiteral("2237"));
     // Whole days without a fraction or exponent, "." whatever the locale.
+    const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(PropertyText::write(Kind::Date, 43000.0), QStringLiteral("43000"));
     EXPECT_EQ(PropertyText::write(Kind::Date, 45292.75), QStringLiteral("45292.75"));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(previous);
 }
 
 TEST(PropertyText, dayNumbersCountFromThe30thOfDecember1899)
