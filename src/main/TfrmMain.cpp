@@ -1,0 +1,219 @@
+#include "TfrmMain.h"
+
+#include "OrvantaSettings.h"
+#include "PropertyText.h"
+#include "ui_TfrmMain.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+// Stored colours are 0x00BBGGRR; a set high byte marks a system colour, which
+// the sample shows with the style's own colours and keeps as it was.
+const char *const RawColour = "orvantaColour";
+const char *const DayFraction = "orvantaDayFraction";
+
+bool isPlainColour(quint32 colour)
+{
+    return (colour & 0xFF000000u) == 0;
+}
+
+QString cssColour(quint32 colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)).name();
+}
+
+// Background samples and category samples differ only in which colour they show.
+void showSampleColour(QLabel *label, quint32 colour, const char *cssProperty)
+{
+    label->setProperty(RawColour, QVariant::fromValue<quint32>(colour));
+    label->setStyleSheet(isPlainColour(colour)
+                             ? QStringLiteral("QLabel { %1: %2; }").arg(QLatin1String(cssProperty), cssColour(colour))
+                             : QString());
+}
+
+QIcon glyph(const QString &letters, const QColor &colour)
+{
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour);
+    painter.setBrush(colour.darker(320));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(letters.size() > 1 ? 8 : 11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
+    return QIcon(pixmap);
+}
+
+QList<QRadioButton *> radioItems(QGroupBox *group)
+{
+    return group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TfrmMain>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(236, 340);
+    setupToolBar();
+    m_ui->StatusBar1->setText(QLatin1Char('v') + QCoreApplication::applicationVersion());
+
+    // The samples' defaults, until stored values arrive.
+    const OrvantaSettings defaults;
+    for (const char *name : {"stText", "stLoc", "RzLabel2", "RzLabel3"})
+        showSampleColour(findChild<QLabel *>(QLatin1String(name)),
+                         defaults.mainWindow().colour(QLatin1String(name)), "background-color");
+    for (const QString &name : OrvantaSettings::labelNames())
+        showSampleColour(findChild<QLabel *>(name), defaults.labelColour(name), "color");
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setupToolBar()
+{
+    const QColor cyan(0x22, 0xc3, 0xd6);
+    m_ui->tbWSJTX->setIcon(glyph(QStringLiteral("W"), cyan));
+    m_ui->tbJTDX->setIcon(glyph(QStringLiteral("J"), cyan));
+    m_ui->tbMSHV->setIcon(glyph(QStringLiteral("M"), cyan));
+    m_ui->tbGridTracker->setIcon(glyph(QStringLiteral("GT"), cyan));
+    m_ui->tbActivity->setIcon(glyph(QStringLiteral("A"), QColor(0x7f, 0xe9, 0x7a)));
+    m_ui->tbWkdGrid->setIcon(glyph(QStringLiteral("#"), QColor(0x7f, 0xe9, 0x7a)));
+    m_ui->RzToolButton1->setIcon(glyph(QStringLiteral("S"), QColor(0xf5, 0xd0, 0x5e)));
+    m_ui->tbConnect->setIcon(glyph(QStringLiteral("C"), QColor(0xf5, 0x6e, 0x5e)));
+    // Shown once a decoder has been started from the program.
+    m_ui->tbConnect->hide();
+    // Shown only while a GridTracker path is set.
+    m_ui->tbGridTracker->setVisible(!m_ui->edGridTracker->text().isEmpty());
+    connect(m_ui->edGridTracker, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_ui->tbGridTracker->setVisible(!text.isEmpty()); });
+}
+
+void TfrmMain::applySettings(const OrvantaSettings &settings)
+{
+    for (const FormStorage::StoredValue &stored : settings.mainWindow().storedValues())
+        setControlValue(stored.control, stored.property, stored.value);
+    for (const QString &name : OrvantaSettings::labelNames())
+        showSampleColour(findChild<QLabel *>(name), settings.labelColour(name), "color");
+}
+
+void TfrmMain::storeSettings(OrvantaSettings &settings) const
+{
+    FormStorage &storage = settings.mainWindow();
+    for (const StoredProperty &p : storage.properties()) {
+        const QVariant value = controlValue(p.control, p.property);
+        if (value.isValid())
+            storage.setValue(p.control, p.property, value);
+    }
+    for (const QString &name : OrvantaSettings::labelNames())
+        if (const QLabel *label = findChild<QLabel *>(name))
+            settings.setLabelColour(name, label->property(RawColour).value<quint32>());
+}
+
+void TfrmMain::setConnectFields(const QString &freq, const QString &call, const QString &mode,
+                                const QString &report)
+{
+    m_ui->edmhz->setText(freq);
+    m_ui->edcall->setText(call);
+    m_ui->edmode->setText(mode);
+    m_ui->edraport->setText(report);
+}
+
+QString TfrmMain::styleSheet()
+{
+    // The resources live in a static library: register them before the first use.
+    Q_INIT_RESOURCE(orvanta_gui);
+    QFile file(QStringLiteral(":/style/CyanNight.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void TfrmMain::setControlValue(const QString &control, const QString &property, const QVariant &value)
+{
+    QWidget *widget = findChild<QWidget *>(control);
+    if (!widget)
+        return;
+    if (property == QLatin1String("Checked")) {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            button->setChecked(value.toBool());
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            group->setChecked(value.toBool());
+    } else if (property == QLatin1String("Text")) {
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->setText(value.toString());
+    } else if (property == QLatin1String("Visible")) {
+        widget->setVisible(value.toBool());
+    } else if (property == QLatin1String("ItemIndex")) {
+        const QList<QRadioButton *> items = radioItems(qobject_cast<QGroupBox *>(widget));
+        const int index = value.toInt();
+        for (int i = 0; i < items.size(); ++i) {
+            // An exclusive button cannot be unchecked by itself; -1 means none is chosen.
+            items[i]->setAutoExclusive(false);
+            items[i]->setChecked(i == index);
+            items[i]->setAutoExclusive(true);
+        }
+    } else if (property == QLatin1String("Color")) {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            showSampleColour(label, value.value<quint32>(), "background-color");
+    } else if (property == QLatin1String("Value")) {
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            spin->setValue(value.toInt());
+    } else if (property == QLatin1String("Date")) {
+        if (auto *edit = qobject_cast<QDateEdit *>(widget)) {
+            // The picker shows the day; the time of day the file held goes back unchanged.
+            const double dayNumber = value.toDouble();
+            edit->setDate(PropertyText::dateOfDayNumber(dayNumber));
+            edit->setProperty(DayFraction, dayNumber - std::floor(dayNumber));
+        }
+    }
+}
+
+QVariant TfrmMain::controlValue(const QString &control, const QString &property) const
+{
+    const QWidget *widget = findChild<QWidget *>(control);
+    if (!widget)
+        return {};
+    if (property == QLatin1String("Checked")) {
+        if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+            return button->isChecked();
+        if (auto *group = qobject_cast<const QGroupBox *>(widget))
+            return group->isChecked();
+    } else if (property == QLatin1String("Text")) {
+        if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+            return edit->text().trimmed();
+    } else if (property == QLatin1String("Visible")) {
+        // Not isVisible(): a hidden main window would make every control invisible.
+        return !widget->isHidden();
+    } else if (property == QLatin1String("ItemIndex")) {
+        const QList<QRadioButton *> items = radioItems(const_cast<QGroupBox *>(qobject_cast<const QGroupBox *>(widget)));
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked())
+                return i;
+        return -1;
+    } else if (property == QLatin1String("Color")) {
+        return QVariant::fromValue<quint32>(widget->property(RawColour).value<quint32>());
+    } else if (property == QLatin1String("Value")) {
+        if (auto *spin = qobject_cast<const QSpinBox *>(widget))
+            return spin->value();
+    } else if (property == QLatin1String("Date")) {
+        if (auto *edit = qobject_cast<const QDateEdit *>(widget))
+            return PropertyText::dayNumber(edit->date()) + edit->property(DayFraction).toDouble();
+    }
+    return {};
+}

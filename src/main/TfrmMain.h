@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class OrvantaSettings;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace Ui {
+class TfrmMain;
+}
+
+// Responsibility: the main window as the user sees it: tool bar, the four QSO fields
+// and the settings tabs, bound by control name to the stored values of the settings file.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Gives the stored values to their controls, in the storage's order, and the
+    // category samples their font colours. Keys the file did not hold leave the
+    // control as it is.
+    void applySettings(const OrvantaSettings &settings);
+    // Writes every stored control's current value, and the sample colours, back.
+    void storeSettings(OrvantaSettings &settings) const;
+
+    // The read-only QSO fields of the Connect tab, filled by the message handling.
+    void setConnectFields(const QString &freq, const QString &call, const QString &mode,
+                          const QString &report);
+
+    // The application-wide "Cyan Night" style sheet, from the resources.
+    static QString styleSheet();
+
+private:
+    void setupToolBar();
+    QVariant controlValue(const QString &control, const QString &property) const;
+    void setControlValue(const QString &control, const QString &property, const QVariant &value);
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+};
