@@ -1,19 +1,19 @@
 // Orvanta's entry point. For now the program listens on the Interface UDP port
-// and shows what the intake knows of the decoder; the full main window replaces
-// this window.
+// and shows what the intake knows of the decoder in the main window, whose
+// controls hold the settings of Orvanta.ini.
 
 #include "DatagramQueue.h"
 #include "IntakeSettings.h"
 #include "MessageDispatcher.h"
+#include "OrvantaSettings.h"
+#include "SettingsLocation.h"
 #include "SystemProcessTable.h"
+#include "TfrmMain.h"
 #include "UdpEndpoints.h"
 
 #include <QApplication>
-#include <QFormLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTextStream>
-#include <QWidget>
 
 namespace {
 
@@ -53,30 +53,25 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&udp, &UdpEndpoints::datagramReceived, &queue, &DatagramQueue::enqueue);
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Orvanta"));
-    auto *form = new QFormLayout(&window);
-    auto *freq = new QLabel;
-    auto *call = new QLabel;
-    auto *mode = new QLabel;
-    auto *report = new QLabel;
-    form->addRow(QStringLiteral("Freq:"), freq);
-    form->addRow(QStringLiteral("Callsign:"), call);
-    form->addRow(QStringLiteral("Mode:"), mode);
-    form->addRow(QStringLiteral("RST Sent:"), report);
-    window.resize(320, 140);
+    app.setStyleSheet(TfrmMain::styleSheet());
+    TfrmMain window;
+    const QString settingsPath = SettingsLocation::settingsFilePath();
+    OrvantaSettings stored;
+    stored.load(settingsPath);
+    window.applySettings(stored);
+    QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] {
+        window.storeSettings(stored);
+        stored.save(settingsPath);
+    });
 
     QTextStream out(stdout);
     QObject::connect(&dispatcher, &MessageDispatcher::captionChanged, &window, [&](const QString &caption) {
-        window.setWindowTitle(caption.isEmpty() ? QStringLiteral("Orvanta") : caption);
+        window.setWindowTitle(caption);
         out << "decoder: " << caption << Qt::endl;
     });
     QObject::connect(&dispatcher, &MessageDispatcher::connectFieldsChanged, &window, [&] {
         const IntakeState &s = dispatcher.state();
-        freq->setText(s.edmhz);
-        call->setText(s.edcall);
-        mode->setText(s.edmode);
-        report->setText(s.edraport);
+        window.setConnectFields(s.edmhz, s.edcall, s.edmode, s.edraport);
         out << "Freq: " << s.edmhz << "  band: " << s.currentBand << Qt::endl;
     });
 
