@@ -2,6 +2,7 @@
 
 #include "OrvantaSettings.h"
 #include "PropertyText.h"
+#include "UdpEndpoints.h"
 #include "ui_TfrmMain.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <cmath>
@@ -123,6 +125,57 @@ void TfrmMain::storeSettings(OrvantaSettings &settings) const
     for (const QString &name : OrvantaSettings::labelNames())
         if (const QLabel *label = findChild<QLabel *>(name))
             settings.setLabelColour(name, label->property(RawColour).value<quint32>());
+}
+
+void TfrmMain::bindEndpoints(UdpEndpoints &endpoints)
+{
+    endpoints.setInterfaceUdpChecked(m_ui->gbWSJTIntUDP->isChecked());
+    endpoints.setJTAlertUdpChecked(m_ui->gbJTAlertUDP->isChecked());
+    endpoints.setRebroadcastChecked(m_ui->gbRebroadcast->isChecked());
+    connect(m_ui->gbWSJTIntUDP, &QGroupBox::toggled, this,
+            [&endpoints](bool on) { endpoints.setInterfaceUdpChecked(on); });
+    connect(m_ui->gbJTAlertUDP, &QGroupBox::toggled, this,
+            [&endpoints](bool on) { endpoints.setJTAlertUdpChecked(on); });
+    connect(m_ui->gbRebroadcast, &QGroupBox::toggled, this,
+            [&endpoints](bool on) { endpoints.setRebroadcastChecked(on); });
+    // Checking one listener unchecks the other: the endpoints decide, the boxes show it.
+    connect(&endpoints, &UdpEndpoints::listenerChoiceChanged, this, [this](bool interfaceUdp, bool jtAlertUdp) {
+        const QSignalBlocker a(m_ui->gbWSJTIntUDP);
+        const QSignalBlocker b(m_ui->gbJTAlertUDP);
+        m_ui->gbWSJTIntUDP->setChecked(interfaceUdp);
+        m_ui->gbJTAlertUDP->setChecked(jtAlertUdp);
+    });
+    connect(&endpoints, &UdpEndpoints::activityAllowedChanged, this, [this](bool allowed) {
+        m_ui->cbActivityShow->setEnabled(allowed);
+        m_ui->tbActivity->setEnabled(allowed);
+        if (!allowed)
+            m_ui->PageControl->setCurrentWidget(m_ui->PageControl->widget(0));
+    });
+}
+
+bool TfrmMain::rebroadcastChecked() const
+{
+    return m_ui->gbRebroadcast->isChecked();
+}
+
+bool TfrmMain::jtAlertUdpChecked() const
+{
+    return m_ui->gbJTAlertUDP->isChecked();
+}
+
+bool TfrmMain::omniRigChecked() const
+{
+    return m_ui->cbOmniRig->isChecked();
+}
+
+bool TfrmMain::closeWithDecoderChecked() const
+{
+    return m_ui->cbClose->isChecked();
+}
+
+int TfrmMain::freqFormatIndex() const
+{
+    return controlValue(QStringLiteral("RadioGroup"), QStringLiteral("ItemIndex")).toInt();
 }
 
 void TfrmMain::setConnectFields(const QString &freq, const QString &call, const QString &mode,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IntakeSettings.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -8,6 +10,7 @@ class OrvantaSettings;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class UdpEndpoints;
 
 namespace Ui {
 class TfrmMain;
@@ -15,7 +18,7 @@ class TfrmMain;
 
 // Responsibility: the main window as the user sees it: tool bar, the four QSO fields
 // and the settings tabs, bound by control name to the stored values of the settings file.
-class TfrmMain : public QMainWindow
+class TfrmMain : public QMainWindow, public IntakeSettings
 {
     Q_OBJECT
 
@@ -33,6 +36,18 @@ public:
     // The read-only QSO fields of the Connect tab, filled by the message handling.
     void setConnectFields(const QString &freq, const QString &call, const QString &mode,
                           const QString &report);
+
+    // The group boxes "Interface UDP", "JTAlert UDP" and "Rebroadcast UDP" drive the
+    // endpoints from now on, and follow their listener choice. Call before
+    // applySettings(), so stored values go through the same rules as clicks.
+    void bindEndpoints(UdpEndpoints &endpoints);
+
+    // What the message handling reads, at the moment it needs it.
+    bool rebroadcastChecked() const override;
+    bool jtAlertUdpChecked() const override;
+    bool omniRigChecked() const override;
+    bool closeWithDecoderChecked() const override;
+    int freqFormatIndex() const override;
 
     // The application-wide "Cyan Night" style sheet, from the resources.
     static QString styleSheet();

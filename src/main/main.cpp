@@ -3,7 +3,6 @@
 // controls hold the settings of Orvanta.ini.
 
 #include "DatagramQueue.h"
-#include "IntakeSettings.h"
 #include "MessageDispatcher.h"
 #include "OrvantaSettings.h"
 #include "SettingsLocation.h"
@@ -15,36 +14,19 @@
 #include <QMessageBox>
 #include <QTextStream>
 
-namespace {
-
-// Settings until the main window holds them: the program's defaults.
-class DefaultSettings : public IntakeSettings
-{
-public:
-    explicit DefaultSettings(const UdpEndpoints &udp) : m_udp(udp) {}
-    bool rebroadcastChecked() const override { return m_udp.rebroadcastChecked(); }
-    bool jtAlertUdpChecked() const override { return m_udp.jtAlertUdpChecked(); }
-    bool omniRigChecked() const override { return false; }
-    bool closeWithDecoderChecked() const override { return false; }
-    int freqFormatIndex() const override { return 1; }
-
-private:
-    const UdpEndpoints &m_udp;
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
 
+    app.setStyleSheet(TfrmMain::styleSheet());
+    TfrmMain window;
     UdpEndpoints udp;
-    DefaultSettings settings(udp);
+    window.bindEndpoints(udp);
     SystemProcessTable processes;
     MessageDispatcher::Ports ports;
-    ports.settings = &settings;
+    ports.settings = &window;
     ports.transport = &udp;
     ports.processes = &processes;
     MessageDispatcher dispatcher(ports);
@@ -53,8 +35,6 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&udp, &UdpEndpoints::datagramReceived, &queue, &DatagramQueue::enqueue);
 
-    app.setStyleSheet(TfrmMain::styleSheet());
-    TfrmMain window;
     const QString settingsPath = SettingsLocation::settingsFilePath();
     OrvantaSettings stored;
     stored.load(settingsPath);

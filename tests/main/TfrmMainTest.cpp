@@ -1,5 +1,6 @@
 #include "OrvantaSettings.h"
 #include "TfrmMain.h"
+#include "UdpEndpoints.h"
 
 #include "Fixtures.h"
 
@@ -7,6 +8,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -305,4 +308,64 @@ TEST(TfrmMain, screenshotsOfEveryTab)
         EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
     }
     static_cast<QApplication *>(QCoreApplication::instance())->setStyleSheet(QString());
+}
+
+// The stored listener pair goes through the same rules as clicks: "JTAlert UDP" is
+// applied before "Interface UDP", and checking one unchecks the other.
+TEST(TfrmMain, storedListenerPairEndsAsTheClicksWould)
+{
+    struct Case
+    {
+        const char *file;
+        bool interfaceUdp, jtAlertUdp;
+    };
+    const Case cases[] = {
+        {"[TfrmMain]\r\ngbJTAlertUDP_Checked=True\r\ngbWSJTIntUDP_Checked=True\r\n", true, false},
+        {"[TfrmMain]\r\ngbJTAlertUDP_Checked=True\r\ngbWSJTIntUDP_Checked=False\r\n", false, true},
+        {"[TfrmMain]\r\ngbJTAlertUDP_Checked=False\r\ngbWSJTIntUDP_Checked=True\r\n", true, false},
+        {"[TfrmMain]\r\n", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Orvanta.ini"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        OrvantaSettings settings;
+        ASSERT_EQ(settings.load(path), IniDocument::LoadResult::Loaded);
+
+        TfrmMain window;
+        UdpEndpoints endpoints;
+        window.bindEndpoints(endpoints);
+        window.applySettings(settings);
+        EXPECT_EQ(endpoints.interfaceUdpChecked(), c.interfaceUdp);
+        EXPECT_EQ(endpoints.jtAlertUdpChecked(), c.jtAlertUdp);
+        EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("gbWSJTIntUDP"))->isChecked(), c.interfaceUdp);
+        EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("gbJTAlertUDP"))->isChecked(), c.jtAlertUdp);
+        EXPECT_EQ(window.jtAlertUdpChecked(), c.jtAlertUdp);
+        EXPECT_EQ(window.findChild<QCheckBox *>(QStringLiteral("cbActivityShow"))->isEnabled(), !c.jtAlertUdp);
+    }
+}
+
+TEST(TfrmMain, intakeReadsTheControlsAtTheMomentOfUse)
+{
+    TfrmMain window;
+    UdpEndpoints endpoints;
+    window.bindEndpoints(endpoints);
+    auto *rebroadcast = window.findChild<QGroupBox *>(QStringLiteral("gbRebroadcast"));
+    rebroadcast->setChecked(true);
+    EXPECT_TRUE(window.rebroadcastChecked());
+    EXPECT_TRUE(endpoints.rebroadcastActive());
+    rebroadcast->setChecked(false);
+    EXPECT_FALSE(window.rebroadcastChecked());
+    EXPECT_TRUE(endpoints.rebroadcastActive()) << "unchecking leaves the sender active";
+
+    window.findChild<QCheckBox *>(QStringLiteral("cbClose"))->setChecked(true);
+    window.findChild<QCheckBox *>(QStringLiteral("cbOmniRig"))->setChecked(false);
+    EXPECT_TRUE(window.closeWithDecoderChecked());
+    EXPECT_FALSE(window.omniRigChecked());
+    window.findChild<QRadioButton *>(QStringLiteral("rbFreq2"))->setChecked(true);
+    EXPECT_EQ(window.freqFormatIndex(), 2);
 }
