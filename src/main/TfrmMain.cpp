@@ -6,6 +6,7 @@
 #include "ui_TfrmMain.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -151,6 +152,24 @@ void TfrmMain::bindEndpoints(UdpEndpoints &endpoints)
         if (!allowed)
             m_ui->PageControl->setCurrentWidget(m_ui->PageControl->widget(0));
     });
+}
+
+void TfrmMain::applyFreqChoiceRule()
+{
+    const bool on = m_ui->cbFreq->isChecked();
+    if (!on)
+        setControlValue(QStringLiteral("RadioGroup"), QStringLiteral("ItemIndex"), -1);
+    m_ui->RadioGroup->setEnabled(on);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Once: a timer may ask again while the sequence waits inside.
+    if (!m_closed && m_closeSequence) {
+        m_closed = true;
+        m_closeSequence();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool TfrmMain::rebroadcastChecked() const

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class OrvantaSettings;
@@ -49,8 +50,19 @@ public:
     bool closeWithDecoderChecked() const override;
     int freqFormatIndex() const override;
 
+    // Without "Freq from WSJT-X (JTDX)" no frequency format is chosen and the choice
+    // is disabled; with it the choice is enabled.
+    void applyFreqChoiceRule();
+
+    // What closing the window does before it goes (giving back what was taken from
+    // the host log, writing the settings).
+    void setCloseSequence(std::function<void()> sequence) { m_closeSequence = std::move(sequence); }
+
     // The application-wide "Cyan Night" style sheet, from the resources.
     static QString styleSheet();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setupToolBar();
@@ -58,4 +70,6 @@ private:
     void setControlValue(const QString &control, const QString &property, const QVariant &value);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
+    std::function<void()> m_closeSequence;
+    bool m_closed = false;
 };

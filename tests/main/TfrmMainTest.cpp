@@ -1,3 +1,4 @@
+#include "MainWindowShell.h"
 #include "OrvantaSettings.h"
 #include "TfrmMain.h"
 #include "UdpEndpoints.h"
@@ -368,4 +369,39 @@ TEST(TfrmMain, intakeReadsTheControlsAtTheMomentOfUse)
     EXPECT_FALSE(window.omniRigChecked());
     window.findChild<QRadioButton *>(QStringLiteral("rbFreq2"))->setChecked(true);
     EXPECT_EQ(window.freqFormatIndex(), 2);
+}
+
+TEST(MainWindowShell, readsTheControlsAndDrivesTheConnectButton)
+{
+    TfrmMain window;
+    MainWindowShell shell(window);
+    window.findChild<QLineEdit *>(QStringLiteral("edWSJTX"))->setText(QStringLiteral("/opt/wsjtx/bin/wsjtx"));
+    window.findChild<QLineEdit *>(QStringLiteral("edIntUDPPort"))->setText(QStringLiteral(" 2237 "));
+    window.findChild<QCheckBox *>(QStringLiteral("cbCloseafterLumbra"))->setChecked(true);
+    EXPECT_EQ(shell.edWSJTX(), QStringLiteral("/opt/wsjtx/bin/wsjtx"));
+    EXPECT_EQ(shell.edIntUDPPort(), QStringLiteral(" 2237 ")) << "the launcher trims the port text itself";
+    EXPECT_EQ(shell.edParam(), QStringLiteral("-style=windows"));
+    EXPECT_TRUE(shell.cbCloseafterLumbra());
+    EXPECT_TRUE(shell.cbOmniRig());
+    EXPECT_FALSE(shell.cbClose());
+
+    auto *connect = window.findChild<QToolButton *>(QStringLiteral("tbConnect"));
+    shell.setConnectVisible(true);
+    shell.setConnectPicture(LauncherUi::ConnectOnPicture);
+    EXPECT_FALSE(connect->isHidden());
+    EXPECT_TRUE(connect->isChecked());
+    shell.setConnectPicture(LauncherUi::ConnectOffPicture);
+    EXPECT_FALSE(connect->isChecked());
+    shell.hideConnectButton();
+    EXPECT_TRUE(connect->isHidden());
+}
+
+TEST(TfrmMain, withoutFreqFromTheDecoderNoFormatIsChosen)
+{
+    TfrmMain window;
+    window.findChild<QRadioButton *>(QStringLiteral("rbFreq1"))->setChecked(true);
+    window.findChild<QCheckBox *>(QStringLiteral("cbFreq"))->setChecked(false);
+    window.applyFreqChoiceRule();
+    EXPECT_EQ(window.freqFormatIndex(), -1);
+    EXPECT_FALSE(window.findChild<QGroupBox *>(QStringLiteral("RadioGroup"))->isEnabled());
 }

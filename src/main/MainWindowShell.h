@@ -1,0 +1,77 @@
+#pragma once
+
+#include "HandOverSettings.h"
+#include "LauncherSettings.h"
+#include "LauncherUi.h"
+#include "ShellActions.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class HostLogHandOver;
+class TfrmMain;
+
+// Responsibility: the main window's controls as the launchers, the hand-over to the
+// host log and the message handling see them, and the two closing timers.
+// Reads each control at the moment it is asked; holds no copy of a setting.
+class MainWindowShell : public QObject,
+                        public LauncherSettings,
+                        public LauncherUi,
+                        public HandOverSettings,
+                        public ShellActions
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindowShell(TfrmMain &window, QObject *parent = nullptr);
+
+    // The hand-over gives rig control back when the decoder closes, and the timers
+    // ask it whether the program is to close. closing: the intake's closing flag.
+    void setHandOver(HostLogHandOver *handOver, std::function<bool()> closing);
+    // Timer: every second from the first show, closes the window when the host
+    // log's editor has gone and "Close after closing Lumbra" is checked.
+    void startHostLogWatch();
+
+    // LauncherSettings
+    QString edWSJTX() const override;
+    QString edJTDX() const override;
+    QString edMSHV() const override;
+    QString edJTAlertPath() const override;
+    QString edGridTracker() const override;
+    QString edParam() const override;
+    bool cbParamSet() const override;
+    QString edIntUDPPort() const override;
+    QString edJTAlertUDPPort() const override;
+    bool cbAutoGridTracker() const override;
+
+    // LauncherUi
+    void setConnectPicture(int picture) override;
+    void setConnectVisible(bool visible) override;
+    void showActivityFilters(const QString &cqOnlyCaption) override;
+    void warning(const QString &text) override;
+    void error(const QString &text) override;
+
+    // HandOverSettings
+    bool cbOmniRig() const override;
+    bool cbCtrlF() const override;
+    bool cbCloseafterLumbra() const override;
+    bool cbClose() const override;
+
+    // ShellActions
+    void OmniRigRestore() override;
+    void startCloseTimer() override;
+    void hideConnectButton() override;
+
+    bool checked(const char *control) const;
+
+private:
+    QString text(const char *control) const;
+
+    TfrmMain &m_window;
+    HostLogHandOver *m_handOver = nullptr;
+    std::function<bool()> m_closing;
+    QTimer m_Timer;
+    QTimer m_CloseTimer;
+};

@@ -1,0 +1,8 @@
+#include "IsRussianLocale.h"
+
+#include <QLocale>
+
+bool IsRussianLocale()
+{
+    return QLocale::system().language() == QLocale::Russian;
+}
