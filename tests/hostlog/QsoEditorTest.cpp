@@ -2,6 +2,7 @@
 // generated install folder, through the real window-system port.
 
 #include "CurrentUserRegistry.h"
+#include "Eventually.h"
 #include "HostLog.h"
 #include "HostLogMenu.h"
 #include "HostLogStore.h"
@@ -21,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Posted requests are carried out by the stand-in after the call returns.
-template <typename Predicate>
-bool eventually(Predicate done, int ms = 3000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 class HostLogBridge : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 // install folder, through the real window-system port and the shared registry.
 
 #include "CurrentUserRegistry.h"
+#include "Eventually.h"
 #include "HandOverSettings.h"
 #include "HostLog.h"
 #include "HostLogHandOver.h"
@@ -15,18 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename Predicate>
-bool eventually(Predicate done, int ms = 5000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 struct Settings : HandOverSettings
 {
