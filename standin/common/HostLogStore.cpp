@@ -150,12 +150,18 @@ bool HostLogStore::createLogTable(const QString &table)
     return SchemaScripts::runScript(db, script, &m_error);
 }
 
+bool HostLogStore::usableTable(const QString &table)
+{
+    if (isPlainIdentifier(table))
+        return true;
+    m_error = QStringLiteral("Not a usable table name: %1").arg(table);
+    return false;
+}
+
 bool HostLogStore::addLog(const QString &logName, const QString &tableName, const QString &ownCall)
 {
-    if (!isPlainIdentifier(tableName)) {
-        m_error = QStringLiteral("Not a usable table name: %1").arg(tableName);
+    if (!usableTable(tableName))
         return false;
-    }
     QSqlDatabase db = database();
     if (!db.transaction()) {
         m_error = db.lastError().text();
@@ -180,10 +186,8 @@ bool HostLogStore::addLog(const QString &logName, const QString &tableName, cons
 
 qint64 HostLogStore::insertQso(const QString &table, const QsoRecord &qso)
 {
-    if (!isPlainIdentifier(table)) {
-        m_error = QStringLiteral("Not a usable table name: %1").arg(table);
+    if (!usableTable(table))
         return -1;
-    }
     QSqlQuery q(database());
     q.prepare(insertStatement(table));
     bindQso(q, qso);
@@ -196,10 +200,8 @@ qint64 HostLogStore::insertQso(const QString &table, const QsoRecord &qso)
 
 bool HostLogStore::insertQsos(const QString &table, const QList<QsoRecord> &qsos)
 {
-    if (!isPlainIdentifier(table)) {
-        m_error = QStringLiteral("Not a usable table name: %1").arg(table);
+    if (!usableTable(table))
         return false;
-    }
     QSqlDatabase db = database();
     if (!db.transaction()) {
         m_error = db.lastError().text();

@@ -41,6 +41,8 @@ public:
 
 private:
     bool exec(const QString &sql);
+    // False, with the reason in lastError(), when table is not a plain identifier.
+    bool usableTable(const QString &table);
     bool createLogTable(const QString &table);
 
     QString m_connection;
