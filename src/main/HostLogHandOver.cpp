@@ -14,7 +14,38 @@ constexpr int CatTabY = 239;
 // The first button of the page's tool bar confirms the set-up.
 constexpr int ConfirmX = 1;
 constexpr int ConfirmY = 3;
+
+// The run-time library's text conversion: a number (non-zero is true) or the words.
+std::optional<bool> textToBool(const QString &text)
+{
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (isNumber)
+        return number != 0;
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
 } // namespace
+
+std::optional<HostLogHandOver::StartValues> HostLogHandOver::readStartValues(Registry &registry, QString *error)
+{
+    registry.createKey(HostLog::EditorRegistryKey);
+    const QString show = registry.readString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig")).value_or(QString());
+    const std::optional<bool> ifShow = textToBool(show);
+    if (!ifShow) {
+        if (error)
+            *error = QStringLiteral("'%1' is not a valid boolean value").arg(show);
+        return std::nullopt;
+    }
+    StartValues values;
+    values.IfShowOmniRig = *ifShow;
+    values.OmniRigCAT_Checked =
+        registry.readString(HostLog::EditorRegistryKey, QStringLiteral("OmniRigCAT_Checked")).value_or(QString());
+    return values;
+}
 
 HostLogHandOver::HostLogHandOver(WindowSystem &windows, Registry &registry, const HandOverSettings &settings,
                                  const StartValues &atStart)
@@ -28,6 +59,14 @@ HostLogHandOver::HostLogHandOver(WindowSystem &windows, Registry &registry, cons
 bool HostLogHandOver::editorExists()
 {
     return m_windows.findWindow(HostLog::EditorClass) != 0;
+}
+
+void HostLogHandOver::requestStandardInterface()
+{
+    HostLogMenu menu(m_windows);
+    const HostLogMenu::Item standard = menu.item(StandardInterfaceItem);
+    if (standard.exists() && !menu.checked(standard))
+        menu.invoke(standard);
 }
 
 void HostLogHandOver::OmniRigOff()

@@ -28,8 +28,18 @@ public:
     static inline const QList<int> GlobalSetupItem{1, 6};
     static inline const QList<int> StandardInterfaceItem{1, 25};
 
+    // Reads the two values from the host log's editor key (created when missing).
+    // IfShowOmniRig must read as a Boolean ("True"/"False" in any case, or a number,
+    // 0 being false); when it does not, nothing comes back and error holds the
+    // conversion's message, for the caller to show.
+    static std::optional<StartValues> readStartValues(Registry &registry, QString *error);
+
     HostLogHandOver(WindowSystem &windows, Registry &registry, const HandOverSettings &settings,
                     const StartValues &atStart);
+
+    // Asks the host log's editor for its standard interface, unless its menu item
+    // is checked already; nothing happens without the editor.
+    void requestStandardInterface();
 
     // With "Control OmniRig": switches the host log's OmniRig control off.
     void OmniRigOff();

@@ -89,12 +89,24 @@ void MainWindowShell::showActivityFilters(const QString &)
 
 void MainWindowShell::warning(const QString &text)
 {
-    QMessageBox::warning(&m_window, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
+    message(Box::Warning, text);
 }
 
 void MainWindowShell::error(const QString &text)
 {
-    QMessageBox::critical(&m_window, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
+    message(Box::Error, text);
+}
+
+void MainWindowShell::message(Box box, const QString &text)
+{
+    if (m_sink) {
+        m_sink(box, text);
+        return;
+    }
+    if (box == Box::Warning)
+        QMessageBox::warning(&m_window, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
+    else
+        QMessageBox::critical(&m_window, QStringLiteral("Orvanta"), text, QMessageBox::Ok);
 }
 
 void MainWindowShell::OmniRigRestore()

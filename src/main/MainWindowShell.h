@@ -66,6 +66,13 @@ public:
 
     bool checked(const char *control) const;
 
+    // Every box the program shows goes through here: warning or error, and its text.
+    // Without a sink a message box is shown; tests collect them instead.
+    enum class Box { Warning, Error };
+    using MessageSink = std::function<void(Box, const QString &)>;
+    void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+    void message(Box box, const QString &text);
+
 private:
     QString text(const char *control) const;
 
@@ -74,4 +81,5 @@ private:
     std::function<bool()> m_closing;
     QTimer m_Timer;
     QTimer m_CloseTimer;
+    MessageSink m_sink;
 };

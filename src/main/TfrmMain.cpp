@@ -1,15 +1,22 @@
 #include "TfrmMain.h"
 
+#include "HintSwitch.h"
 #include "OrvantaSettings.h"
 #include "PropertyText.h"
 #include "UdpEndpoints.h"
+#include "WindowPlacement.h"
 #include "ui_TfrmMain.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -61,6 +68,20 @@ QIcon glyph(const QString &letters, const QColor &colour)
     return QIcon(pixmap);
 }
 
+QColor toQColor(quint32 colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+quint32 fromQColor(const QColor &colour)
+{
+    return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+}
+
+// Samples that open the colour dialog: their background, or (the category
+// samples) their text colour.
+const char *const BackgroundSamples[] = {"stText", "stLoc", "RzLabel2", "RzLabel3"};
+
 QList<QRadioButton *> radioItems(QGroupBox *group)
 {
     return group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
@@ -84,6 +105,150 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
                          defaults.mainWindow().colour(QLatin1String(name)), "background-color");
     for (const QString &name : OrvantaSettings::labelNames())
         showSampleColour(findChild<QLabel *>(name), defaults.labelColour(name), "color");
+
+    m_hints = new HintSwitch(this);
+    m_chooseColour = [this](quint32 current) -> std::optional<quint32> {
+        const QColor chosen = QColorDialog::getColor(toQColor(current), this);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return fromQColor(chosen);
+    };
+    m_chooseFile = [this](const QString &current) {
+        // Programs here are executables and scripts, whatever their names end in.
+        QFileDialog dialog(this, QString(), QFileInfo(current).absolutePath());
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+        dialog.setNameFilter(QStringLiteral("Programs and scripts (*)"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    connectHandlers();
+}
+
+void TfrmMain::connectHandlers()
+{
+    for (const char *name : BackgroundSamples)
+        findChild<QLabel *>(QLatin1String(name))->installEventFilter(this);
+    for (const QString &name : OrvantaSettings::labelNames())
+        findChild<QLabel *>(name)->installEventFilter(this);
+    m_ui->edGridTracker->installEventFilter(this);
+    m_ui->edGridTracker->setToolTip(QStringLiteral("Double click to clear"));
+
+    connect(m_ui->SpinEdit1, &QSpinBox::valueChanged, this, &TfrmMain::activityFontSizeChanged);
+    connect(m_ui->cbHint, &QCheckBox::clicked, this, [this](bool hide) { m_hints->setShown(!hide); });
+    connect(m_ui->cbCtrlF, &QCheckBox::clicked, this, &TfrmMain::standardInterfaceClicked);
+    connect(m_ui->cbOmniRig, &QCheckBox::clicked, this, &TfrmMain::omniRigClicked);
+    connect(m_ui->cbFreq, &QCheckBox::clicked, this, [this](bool on) {
+        setControlValue(QStringLiteral("RadioGroup"), QStringLiteral("ItemIndex"), on ? 1 : -1);
+        m_ui->RadioGroup->setEnabled(on);
+    });
+    connect(m_ui->cbDate, &QCheckBox::toggled, m_ui->DateTimePicker1, &QWidget::setVisible);
+    connect(m_ui->cbDXCCRec, &QCheckBox::toggled, m_ui->GroupBox4, &QWidget::setVisible);
+    connect(m_ui->cbMinimize, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            emit minimiseToTrayRequested();
+    });
+    // The "Save" buttons write nothing: settings are written when the program closes.
+    for (QAbstractButton *save : {m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4})
+        connect(save, &QAbstractButton::clicked, this, [this] { m_ui->PageControl->setCurrentIndex(0); });
+    const std::pair<QAbstractButton *, QLineEdit *> paths[] = {{m_ui->btnWSJTX, m_ui->edWSJTX},
+                                                               {m_ui->btnJTDX, m_ui->edJTDX},
+                                                               {m_ui->btnMSHV, m_ui->edMSHV},
+                                                               {m_ui->btnJTAlertPath, m_ui->edJTAlertPath},
+                                                               {m_ui->btnGridTracker, m_ui->edGridTracker}};
+    for (const auto &[button, edit] : paths)
+        connect(button, &QAbstractButton::clicked, this, [this, edit = edit] { choosePath(edit); });
+    connect(m_ui->edmode, &QLineEdit::textChanged, this, &TfrmMain::modeChanged);
+    connect(m_ui->tbActivity, &QToolButton::clicked, this, &TfrmMain::showActivityRequested);
+    connect(m_ui->tbWkdGrid, &QToolButton::clicked, this, [this] {
+        // The map needs the decoder's band and mode: only once a decoder announced itself.
+        if (!windowTitle().isEmpty())
+            emit showWkdGridRequested();
+    });
+    connect(m_ui->RzToolButton1, &QToolButton::clicked, this, &TfrmMain::showStatsRequested);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->edGridTracker && event->type() == QEvent::MouseButtonDblClick) {
+        m_ui->edGridTracker->clear();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (auto *sample = qobject_cast<QLabel *>(watched)) {
+            chooseSampleColour(sample);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::chooseSampleColour(QLabel *sample)
+{
+    const bool textColour = OrvantaSettings::labelNames().contains(sample->objectName());
+    const std::optional<quint32> chosen = m_chooseColour(sampleColour(sample->objectName()));
+    if (!chosen)
+        return;
+    showSampleColour(sample, *chosen, textColour ? "color" : "background-color");
+    if (sample == m_ui->stText)
+        emit activityBackgroundChosen(*chosen);
+}
+
+void TfrmMain::choosePath(QLineEdit *edit)
+{
+    const QString file = m_chooseFile(edit->text());
+    if (!file.isEmpty())
+        edit->setText(file);
+}
+
+quint32 TfrmMain::sampleColour(const QString &sample) const
+{
+    const QLabel *label = findChild<QLabel *>(sample);
+    return label ? label->property(RawColour).value<quint32>() : 0;
+}
+
+void TfrmMain::applyShowRules()
+{
+    m_ui->tbGridTracker->setVisible(!m_ui->edGridTracker->text().isEmpty());
+    m_ui->GroupBox4->setVisible(m_ui->cbDXCCRec->isChecked());
+    m_ui->DateTimePicker1->setVisible(m_ui->cbDate->isChecked());
+    m_hints->setShown(!m_ui->cbHint->isChecked());
+}
+
+namespace {
+int currentPixelsPerInch(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+} // namespace
+
+void TfrmMain::applyPlacement(const WindowPlacement &placement)
+{
+    if (!placement.appliesAt(currentPixelsPerInch(this)))
+        return;
+    QPoint topLeft(placement.normPos[0], placement.normPos[1]);
+    if (const QScreen *screen = this->screen()) {
+        // Kept inside the visible desktop, as a monitor may have gone since.
+        const QRect desktop = screen->availableVirtualGeometry();
+        const QSize size = frameGeometry().size();
+        topLeft.setX(qBound(desktop.left(), topLeft.x(), qMax(desktop.left(), desktop.right() - size.width() + 1)));
+        topLeft.setY(qBound(desktop.top(), topLeft.y(), qMax(desktop.top(), desktop.bottom() - size.height() + 1)));
+    }
+    move(topLeft);
+}
+
+void TfrmMain::storePlacement(WindowPlacement &placement) const
+{
+    const QRect frame = frameGeometry();
+    placement.formVersion = 0;
+    placement.pixelsPerInch = currentPixelsPerInch(this);
+    placement.normPos = {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    // Windows' show commands: 1 normal, 2 minimised.
+    placement.showCmd = isMinimized() || isHidden() ? 2 : 1;
+    placement.visible = isVisible();
+    placement.stored = true;
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -170,6 +335,13 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         m_closeSequence();
     }
     QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        emit minimiseToTrayRequested();
 }
 
 bool TfrmMain::rebroadcastChecked() const

@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+class HintSwitch;
 class OrvantaSettings;
+class WindowPlacement;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -58,13 +61,52 @@ public:
     // the host log, writing the settings).
     void setCloseSequence(std::function<void()> sequence) { m_closeSequence = std::move(sequence); }
 
+    // Where the position kept in the settings file and the window meet: the
+    // stored normal rectangle is used only at the density it was saved at, and
+    // kept inside the desktop.
+    void applyPlacement(const WindowPlacement &placement);
+    void storePlacement(WindowPlacement &placement) const;
+
+    // What the first show makes visible: the GridTracker button with a path, the
+    // confirmations with "DXCC not confirmed on this band", the date picker with
+    // its box; and the application's hints unless "Hide hints" is checked.
+    void applyShowRules();
+
+    // The dialogs behind the colour samples and the "..." buttons. Tests put their
+    // own in place of the system's.
+    using ColourChooser = std::function<std::optional<quint32>(quint32 current)>;
+    using FileChooser = std::function<QString(const QString &current)>;
+    void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    // A sample's colour (background or text) as stored: 0x00BBGGRR.
+    quint32 sampleColour(const QString &sample) const;
+
     // The application-wide "Cyan Night" style sheet, from the resources.
     static QString styleSheet();
 
+signals:
+    // "Background:" took a new colour, for every cell of the Activity window.
+    void activityBackgroundChosen(quint32 colour);
+    void activityFontSizeChanged(int size);
+    // Clicks the program answers with the host log or other windows.
+    void standardInterfaceClicked(bool checked);
+    void omniRigClicked(bool checked);
+    void minimiseToTrayRequested();
+    void showActivityRequested();
+    void showWkdGridRequested();
+    void showStatsRequested();
+    void modeChanged(const QString &mode);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectHandlers();
+    void chooseSampleColour(QLabel *sample);
+    void choosePath(QLineEdit *edit);
     void setupToolBar();
     QVariant controlValue(const QString &control, const QString &property) const;
     void setControlValue(const QString &control, const QString &property, const QVariant &value);
@@ -72,4 +114,7 @@ private:
     std::unique_ptr<Ui::TfrmMain> m_ui;
     std::function<void()> m_closeSequence;
     bool m_closed = false;
+    ColourChooser m_chooseColour;
+    FileChooser m_chooseFile;
+    HintSwitch *m_hints = nullptr;
 };
