@@ -96,7 +96,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(236, 340);
     setupToolBar();
-    m_ui->StatusBar1->setText(QLatin1Char('v') + QCoreApplication::applicationVersion());
+    // The program's version as the build gave it.
+    m_ui->StatusBar1->setText(QLatin1Char('v') + QStringLiteral(ORVANTA_VERSION));
 
     // The samples' defaults, until stored values arrive.
     const OrvantaSettings defaults;

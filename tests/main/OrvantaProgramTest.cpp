@@ -23,6 +23,7 @@
 #include "WindowSocketClient.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -455,4 +456,34 @@ TEST_F(Program, settingsHandlersApplyAtOnce)
 
     closeProgram();
     EXPECT_EQ(stored(QStringLiteral("Label14")), QString::number(0x0000FF00));
+}
+
+// Not a check: with ORVANTA_SCREENSHOT_DIR set, saves each tab of the main window as
+// the user sees it after the start-up, in the Cyan Night style (run under a real X
+// server, e.g. xvfb-run, for true fonts).
+TEST_F(Program, screenshotsOfEveryTab)
+{
+    const QString folder = qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORVANTA_SCREENSHOT_DIR not set";
+    auto *app = static_cast<QApplication *>(QCoreApplication::instance());
+    app->setStyleSheet(TfrmMain::styleSheet());
+    hostLogValues(QStringLiteral("False"));
+    writeSettings("[TfrmMain]\r\ncbFreq_Checked=True\r\nRadioGroup_ItemIndex=1\r\ncbActivityShow_Checked=True\r\n"
+                  "cbCtrlF_Checked=True\r\ncbDXCCRec_Checked=True\r\ncbLoTWRec_Checked=True\r\n");
+    OrvantaProgram &program = startUp();
+    TfrmMain &w = program.mainWindow();
+    program.monitorWindow().hide();
+    w.setWindowTitle(QStringLiteral("WSJT-X v2.6.1"));
+    w.setConnectFields(QStringLiteral("14.074.00"), QStringLiteral("K1ABC"), QStringLiteral("FT8"),
+                       QStringLiteral("-12"));
+    auto *pages = find<QTabWidget>("PageControl");
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QString file = QDir(folder).filePath(QStringLiteral("main-%1.png").arg(pages->tabText(i).toLower()));
+        EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
+    }
+    closeProgram();
+    app->setStyleSheet(QString());
 }

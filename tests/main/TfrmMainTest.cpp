@@ -289,28 +289,6 @@ TEST(TfrmMain, cyanNightStyleComesFromTheResources)
     EXPECT_TRUE(sheet.contains(QStringLiteral("QTabBar::tab")));
 }
 
-// Not a check: with ORVANTA_SCREENSHOT_DIR set, saves each tab as the user sees it
-// in the Cyan Night style (run under a real X server, e.g. xvfb-run, for true fonts).
-TEST(TfrmMain, screenshotsOfEveryTab)
-{
-    const QString folder = qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "ORVANTA_SCREENSHOT_DIR not set";
-    static_cast<QApplication *>(QCoreApplication::instance())->setStyleSheet(TfrmMain::styleSheet());
-    TfrmMain window;
-    window.setConnectFields(QStringLiteral("14.074.15"), QStringLiteral("K1ABC"), QStringLiteral("FT8"),
-                            QStringLiteral("-12"));
-    window.show();
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl"));
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        const QString file = QDir(folder).filePath(QStringLiteral("main-%1.png").arg(pages->tabText(i).toLower()));
-        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
-    }
-    static_cast<QApplication *>(QCoreApplication::instance())->setStyleSheet(QString());
-}
-
 // The stored listener pair goes through the same rules as clicks: "JTAlert UDP" is
 // applied before "Interface UDP", and checking one unchecks the other.
 TEST(TfrmMain, storedListenerPairEndsAsTheClicksWould)
