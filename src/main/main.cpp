@@ -8,6 +8,7 @@
 #include "SystemProcessTable.h"
 #include "SystemProgramLauncher.h"
 #include "SystemWindowSystem.h"
+#include "TerminationRequests.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
@@ -38,6 +39,10 @@ int main(int argc, char *argv[])
         out << "Freq: " << s.edmhz << "  band: " << s.currentBand << Qt::endl;
     });
     QObject::connect(&program, &OrvantaProgram::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    // Ctrl+C or a session ending closes the program as its close button does.
+    TerminationRequests termination;
+    QObject::connect(&termination, &TerminationRequests::requested, &program.mainWindow(), &QWidget::close);
 
     program.start();
     return app.exec();

@@ -152,3 +152,38 @@ TEST(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram
     if (pid.open(QIODevice::ReadOnly))
         ::kill(pid.readAll().trimmed().toInt(), SIGTERM);
 }
+
+// Ended by the system (SIGTERM, or Ctrl+C where it runs without a screen), the
+// program closes as its close button does: rig control back, settings written.
+TEST(ProgramEndToEnd, terminationRunsTheCloseSequence)
+{
+    StandInHostLog standIn(10);
+    CurrentUserRegistry registry;
+    registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
+    ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
+    WindowSocketClient control;
+    auto omniRigOn = [&] {
+        return control.call(QStringLiteral("standin.state")).toObject().value(QStringLiteral("omniRigOn")).toBool();
+    };
+
+    QTemporaryDir folder;
+    const QString exe = folder.filePath(QStringLiteral("Orvanta"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_EXE), exe));
+    QProcess orvanta;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    orvanta.setProcessEnvironment(env);
+    orvanta.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvanta.start(exe, {});
+    ASSERT_TRUE(orvanta.waitForStarted(5000));
+    ASSERT_TRUE(eventually([&] { return !omniRigOn(); }, 15000)) << "the start-up took rig control";
+
+    orvanta.terminate();
+    EXPECT_TRUE(orvanta.waitForFinished(10000));
+    EXPECT_EQ(orvanta.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvanta.exitCode(), 0);
+    EXPECT_TRUE(omniRigOn());
+    IniDocument written;
+    ASSERT_EQ(written.load(folder.filePath(QStringLiteral("Orvanta.ini"))), IniDocument::LoadResult::Loaded);
+    EXPECT_EQ(written.value(QStringLiteral("TfrmMain"), QStringLiteral("cbOmniRig_Checked")), QStringLiteral("True"));
+}
