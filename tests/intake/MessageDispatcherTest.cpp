@@ -86,6 +86,12 @@ struct FakeActivity : ActivityGrid
     int clears = 0, hides = 0;
     void ClearGrid() override { ++clears; }
     void hideMenuModes() override { ++hides; }
+    bool isShowing() const override { return false; }
+    bool cqOnlyChecked() const override { return true; }
+    bool allChecked() const override { return false; }
+    bool lotwUsersChecked() const override { return false; }
+    bool eqslUsersChecked() const override { return false; }
+    void SaveStringGrid(const QString &, int, int) override {}
 };
 
 struct FakeShell : ShellActions
