@@ -1,0 +1,369 @@
+#include "LogLookups.h"
+
+#include "CountryResolver.h"
+#include "HostLog.h"
+#include "LookupSettings.h"
+#include "SqlIdentifier.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+// The confirmation clauses, first matching choice first: LoTW, eQSL, Paper.
+const char *const ConfirmationClauses[] = {
+    " and (LoTWRec or QSLReceQSLcc or QSLRec)",
+    " and (LoTWRec or QSLReceQSLcc)",
+    " and (LoTWRec or QSLRec)",
+    " and (QSLReceQSLcc or QSLRec)",
+    " and QSLReceQSLcc",
+    " and LoTWRec",
+    " and QSLRec",
+};
+
+QString nextConnectionName()
+{
+    static std::atomic<int> count{0};
+    return QStringLiteral("orvanta-log-%1").arg(++count);
+}
+
+} // namespace
+
+LogLookups::LogLookups(const LookupSettings &settings)
+    : m_settings(settings)
+    , m_connectionName(nextConnectionName())
+{
+}
+
+LogLookups::~LogLookups()
+{
+    closeConnection();
+}
+
+QSqlDatabase LogLookups::database() const
+{
+    return m_database;
+}
+
+bool LogLookups::isOpen() const
+{
+    return m_database.isOpen();
+}
+
+void LogLookups::closeConnection()
+{
+    dropStatements();
+    if (!m_database.isValid())
+        return;
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
+{
+    m_countries = &countries;
+    if (!hostLog.openRegistryKey())
+        return {};
+    const QString installPath = hostLog.installPath();
+    m_logName = hostLog.currentLogName();
+
+    closeConnection();
+    ++m_generation;
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    // Opened through a URI in mode rw, so that a missing file is an error instead
+    // of a new empty database; the host log writes while this reads, so a busy file
+    // is waited for briefly.
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(hostLog.databasePath()).absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=rw"));
+    m_database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!m_database.open())
+        return m_database.lastError().text();
+
+    if (QString error = switchLog(m_logName); !error.isEmpty())
+        return error;
+    if (QString error = openLogTable(); !error.isEmpty())
+        return error;
+    QString error;
+    if (!countries.Load(installPath, &error))
+        return error;
+    return {};
+}
+
+void LogLookups::setCurrentLogName(const QString &name)
+{
+    m_logName = name;
+}
+
+QString LogLookups::switchLog(const QString &name)
+{
+    m_logName = name;
+    // The log name is a bound value, so a name with a quote in it is just a name.
+    QSqlQuery aconfig(m_database);
+    aconfig.setForwardOnly(true);
+    if (!aconfig.prepare(QStringLiteral("SELECT * FROM Aconfig WHERE LogName = :name")))
+        return aconfig.lastError().text();
+    aconfig.bindValue(QStringLiteral(":name"), name);
+    if (!aconfig.exec())
+        return aconfig.lastError().text();
+    m_logTable = aconfig.next() ? aconfig.value(QStringLiteral("LogFileName")).toString() : QString();
+    dropStatements();
+    ++m_generation;
+    return {};
+}
+
+QString LogLookups::openLogTable()
+{
+    if (m_logTable.isEmpty())
+        return QStringLiteral("No log table is named for the log \"%1\".").arg(m_logName);
+    if (!SqlIdentifier::isPlain(m_logTable))
+        return QStringLiteral("The log table name \"%1\" cannot be used.").arg(m_logTable);
+    // Preparing every lookup now finds a table that is not there, and spares the
+    // first decoded stations the work.
+    dropStatements();
+    for (int s = 0; s < StatementCount; ++s) {
+        QString error;
+        if (!statement(Statement(s), &error)) {
+            dropStatements();
+            return error;
+        }
+    }
+    return {};
+}
+
+void LogLookups::dropStatements()
+{
+    for (std::optional<QSqlQuery> &q : m_statements)
+        q.reset();
+    m_callSignColumn = -1;
+}
+
+QString LogLookups::statementText(Statement s, const QString &table)
+{
+    const QString t = SqlIdentifier::quoted(table);
+    switch (s) {
+    case EntityWorked:
+        return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND DXCCPrefix = :prefix").arg(t);
+    case EntityWorkedSince:
+        return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND QSODate >=:date and DXCCPrefix = :prefix")
+            .arg(t);
+    case EntityOnBand:
+        return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND DXCCPrefix = :prefix and DigiBand =:band")
+            .arg(t);
+    case EntityOnBandAndMode:
+        return QStringLiteral("SELECT CallSign, QSOMode, DXCCPrefix, DigiBand FROM %1 WHERE ValidDX AND DXCCPrefix = "
+                              ":prefix and DigiBand =:band and QSOMode = :mode")
+            .arg(t);
+    case CallOnBandAndMode:
+        return QStringLiteral("SELECT CallSign, DigiBand, QSOMode FROM %1 WHERE CallSign = :call and DigiBand =:band "
+                              "and QSOMode = :mode")
+            .arg(t);
+    case CallOnOtherBand:
+        return QStringLiteral("SELECT CallSign, DigiBand, QSOMode FROM %1 WHERE not DigiBand =:band and CallSign = :call")
+            .arg(t);
+    case CallInOtherMode:
+        return QStringLiteral("SELECT CallSign, DigiBand, QSOMode FROM %1 WHERE DigiBand =:band and CallSign = :call "
+                              "and not QSOMode = :mode")
+            .arg(t);
+    case CallWorked:
+        return QStringLiteral("SELECT CallSign FROM %1 WHERE CallSign = :call").arg(t);
+    case StatementCount:
+        break;
+    default:
+        return QStringLiteral("SELECT * FROM %1 WHERE DXCCPrefix = :prefix and DigiBand =:band").arg(t)
+            + QLatin1String(ConfirmationClauses[s - Confirmed]);
+    }
+    return {};
+}
+
+int LogLookups::confirmationClause(bool lotw, bool eqsl, bool paper)
+{
+    if (lotw && eqsl && paper)
+        return 0;
+    if (lotw && eqsl)
+        return 1;
+    if (lotw && paper)
+        return 2;
+    if (eqsl && paper)
+        return 3;
+    if (eqsl)
+        return 4;
+    if (lotw)
+        return 5;
+    if (paper)
+        return 6;
+    return -1;
+}
+
+QSqlQuery *LogLookups::statement(Statement s, QString *error)
+{
+    std::optional<QSqlQuery> &slot = m_statements[s];
+    if (slot)
+        return &*slot;
+    if (!m_database.isOpen() || !SqlIdentifier::isPlain(m_logTable))
+        return nullptr;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.prepare(statementText(s, m_logTable))) {
+        if (error)
+            *error = query.lastError().text();
+        return nullptr;
+    }
+    slot.emplace(std::move(query));
+    return &*slot;
+}
+
+std::optional<bool> LogLookups::findsRow(QSqlQuery &query)
+{
+    if (!query.exec())
+        return std::nullopt;
+    const bool found = query.next() && !query.value(0).toString().isEmpty();
+    query.finish();
+    return found;
+}
+
+std::optional<int> LogLookups::FindCall(const QString &call, const QString &band, const QString &mode)
+{
+    m_notConfirmed = false;
+    if (call.isEmpty())
+        return NothingNew;
+    if (!m_countries)
+        return std::nullopt;
+
+    QString prefix;
+    switch (m_countries->Resolve(call, QDateTime::currentDateTime(), prefix)) {
+    case CountryResolver::Outcome::Failed:
+        return std::nullopt;
+    case CountryResolver::Outcome::NoEntity:
+        return callsignCode(call, band, mode);
+    case CountryResolver::Outcome::Found:
+        break;
+    }
+
+    const std::optional<int> code = entityCode(prefix, band, mode);
+    if (!code)
+        return std::nullopt;
+    if (*code != NothingNew)
+        return code;
+    return callsignCode(call, band, mode);
+}
+
+std::optional<int> LogLookups::entityCode(const QString &prefix, const QString &band, const QString &mode)
+{
+    int code = NothingNew;
+
+    const bool since = m_settings.cbDate();
+    QSqlQuery *worked = statement(since ? EntityWorkedSince : EntityWorked);
+    if (!worked)
+        return std::nullopt;
+    if (since)
+        worked->bindValue(QStringLiteral(":date"), m_settings.DateTimePicker1());
+    worked->bindValue(QStringLiteral(":prefix"), prefix);
+    const std::optional<bool> workedAtAll = findsRow(*worked);
+    if (!workedAtAll)
+        return std::nullopt;
+    if (!*workedAtAll)
+        code = NewCountry;
+
+    if (code == NothingNew) {
+        // Worked on the band at all, whatever the date.
+        QSqlQuery *onBand = statement(EntityOnBand);
+        if (!onBand)
+            return std::nullopt;
+        onBand->bindValue(QStringLiteral(":prefix"), prefix);
+        onBand->bindValue(QStringLiteral(":band"), band);
+        const std::optional<bool> found = findsRow(*onBand);
+        if (!found)
+            return std::nullopt;
+        if (!*found)
+            code = NewCountryOnBand;
+    }
+
+    if (code == NothingNew) {
+        QSqlQuery *inMode = statement(EntityOnBandAndMode);
+        if (!inMode)
+            return std::nullopt;
+        inMode->bindValue(QStringLiteral(":prefix"), prefix);
+        inMode->bindValue(QStringLiteral(":band"), band);
+        inMode->bindValue(QStringLiteral(":mode"), mode);
+        const std::optional<bool> found = findsRow(*inMode);
+        if (!found)
+            return std::nullopt;
+        if (!*found)
+            code = NewCountryOnMode;
+    }
+
+    // The confirmation test, whatever the code so far; it has no ValidDX condition.
+    const int clause = confirmationClause(m_settings.cbLoTWRec(), m_settings.cbeQSLRec(), m_settings.cbPaper());
+    if (clause >= 0) {
+        QSqlQuery *confirmed = statement(Statement(Confirmed + clause));
+        if (!confirmed)
+            return std::nullopt;
+        confirmed->bindValue(QStringLiteral(":prefix"), prefix);
+        confirmed->bindValue(QStringLiteral(":band"), band);
+        if (!confirmed->exec())
+            return std::nullopt;
+        if (m_callSignColumn < 0)
+            m_callSignColumn = confirmed->record().indexOf(QStringLiteral("CallSign"));
+        bool any = false;
+        while (!any && m_callSignColumn >= 0 && confirmed->next())
+            any = !confirmed->value(m_callSignColumn).toString().isEmpty();
+        confirmed->finish();
+        m_notConfirmed = !any;
+    }
+    return code;
+}
+
+std::optional<int> LogLookups::callsignCode(const QString &call, const QString &band, const QString &mode)
+{
+    QSqlQuery *same = statement(CallOnBandAndMode);
+    if (!same)
+        return std::nullopt;
+    same->bindValue(QStringLiteral(":call"), call);
+    same->bindValue(QStringLiteral(":band"), band);
+    same->bindValue(QStringLiteral(":mode"), mode);
+    std::optional<bool> found = findsRow(*same);
+    if (!found)
+        return std::nullopt;
+    if (*found)
+        return WorkedOnBandAndMode;
+
+    QSqlQuery *otherBand = statement(CallOnOtherBand);
+    if (!otherBand)
+        return std::nullopt;
+    otherBand->bindValue(QStringLiteral(":band"), band);
+    otherBand->bindValue(QStringLiteral(":call"), call);
+    found = findsRow(*otherBand);
+    if (!found)
+        return std::nullopt;
+    if (*found)
+        return NewCallOnBandOrMode;
+
+    QSqlQuery *otherMode = statement(CallInOtherMode);
+    if (!otherMode)
+        return std::nullopt;
+    otherMode->bindValue(QStringLiteral(":band"), band);
+    otherMode->bindValue(QStringLiteral(":call"), call);
+    otherMode->bindValue(QStringLiteral(":mode"), mode);
+    found = findsRow(*otherMode);
+    if (!found)
+        return std::nullopt;
+    if (*found)
+        return NewCallOnBandOrMode;
+
+    QSqlQuery *any = statement(CallWorked);
+    if (!any)
+        return std::nullopt;
+    any->bindValue(QStringLiteral(":call"), call);
+    found = findsRow(*any);
+    if (!found)
+        return std::nullopt;
+    return *found ? NothingNew : NewCall;
+}
