@@ -48,6 +48,11 @@ public:
     IntakeState &state() { return m_state; }
     const IntakeState &state() const { return m_state; }
 
+    // The windows that come after the dispatcher, once they exist.
+    void setActivity(ActivityGrid *activity) { m_ports.activity = activity; }
+    void setDecodeHandler(DecodeHandler *decodes) { m_ports.decodes = decodes; }
+    void setQsoTransfer(QsoTransfer *transfer) { m_ports.transfer = transfer; }
+
     // Launchers switch the transfer on when they start a decoder; tbConnect toggles it.
     void setTransfer(bool on) { m_state.transfer = on; }
 

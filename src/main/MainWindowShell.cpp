@@ -4,6 +4,9 @@
 #include "TfrmMain.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
+#include <QLabel>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,9 +85,62 @@ void MainWindowShell::setConnectVisible(bool visible)
         button->setVisible(visible);
 }
 
-void MainWindowShell::showActivityFilters(const QString &)
+void MainWindowShell::showActivityFilters(const QString &cqOnlyCaption)
 {
-    // The Activity window's menu arrives with that window.
+    if (m_showActivityFilters)
+        m_showActivityFilters(cqOnlyCaption);
+}
+
+quint32 MainWindowShell::paintedColour(const QString &sample, bool textColour) const
+{
+    const quint32 stored = m_window.sampleColour(sample);
+    if ((stored & 0xFF000000u) == 0)
+        return stored;
+    const auto *label = m_window.findChild<QLabel *>(sample);
+    const QColor c = label ? label->palette().color(textColour ? QPalette::WindowText : QPalette::Window)
+                           : QColor(Qt::white);
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+quint32 MainWindowShell::categoryColour(int find) const
+{
+    switch (find) {
+    case 1:
+        return paintedColour(QStringLiteral("Label12"), true);
+    case 2:
+        return paintedColour(QStringLiteral("Label13"), true);
+    case 6:
+        return paintedColour(QStringLiteral("Label18"), true);
+    case 5:
+        return paintedColour(QStringLiteral("Label14"), true);
+    case 4:
+        return paintedColour(QStringLiteral("Label15"), true);
+    default:
+        return 0;
+    }
+}
+
+quint32 MainWindowShell::backgroundColour() const { return paintedColour(QStringLiteral("stText"), false); }
+bool MainWindowShell::cbLocNew() const { return checked("cbLocNew"); }
+quint32 MainWindowShell::newLocatorColour() const { return paintedColour(QStringLiteral("stLoc"), false); }
+bool MainWindowShell::cbRR73() const { return checked("cbRR73"); }
+quint32 MainWindowShell::rr73Colour() const { return paintedColour(QStringLiteral("RzLabel2"), false); }
+bool MainWindowShell::cbAllCQ() const { return checked("cbAllCQ"); }
+quint32 MainWindowShell::allCqColour() const { return paintedColour(QStringLiteral("RzLabel3"), false); }
+bool MainWindowShell::cbRepeat() const { return checked("cbRepeat"); }
+bool MainWindowShell::cbNew() const { return checked("cbNew"); }
+bool MainWindowShell::cbPlaySound() const { return checked("cbPlaySound"); }
+bool MainWindowShell::cbDXCCRec() const { return checked("cbDXCCRec"); }
+bool MainWindowShell::cbautoAnswer() const { return checked("cbautoAnswer"); }
+bool MainWindowShell::cbNewCall() const { return checked("cbNewCall"); }
+bool MainWindowShell::cbNewLotw() const { return checked("cbNewLotw"); }
+bool MainWindowShell::cbeQSLNew() const { return checked("cbeQSLNew"); }
+QString MainWindowShell::edcall() const { return text("edcall"); }
+
+int MainWindowShell::fontSize() const
+{
+    const auto *spin = m_window.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"));
+    return spin ? spin->value() : 10;
 }
 
 void MainWindowShell::warning(const QString &text)
@@ -123,4 +179,15 @@ void MainWindowShell::startCloseTimer()
 void MainWindowShell::hideConnectButton()
 {
     setConnectVisible(false);
+}
+
+bool MainWindowShell::cbDate() const { return checked("cbDate"); }
+bool MainWindowShell::cbLoTWRec() const { return checked("cbLoTWRec"); }
+bool MainWindowShell::cbeQSLRec() const { return checked("cbeQSLRec"); }
+bool MainWindowShell::cbPaper() const { return checked("cbPaper"); }
+
+QDate MainWindowShell::DateTimePicker1() const
+{
+    const auto *picker = m_window.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+    return picker ? picker->date() : QDate();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ActivitySettings.h"
+#include "DecodeSettings.h"
 #include "HandOverSettings.h"
 #include "LauncherSettings.h"
 #include "LauncherUi.h"
+#include "LookupSettings.h"
 #include "ShellActions.h"
 
 #include <QObject>
@@ -20,7 +23,10 @@ class MainWindowShell : public QObject,
                         public LauncherSettings,
                         public LauncherUi,
                         public HandOverSettings,
-                        public ShellActions
+                        public ShellActions,
+                        public ActivitySettings,
+                        public DecodeSettings,
+                        public LookupSettings
 {
     Q_OBJECT
 
@@ -59,6 +65,36 @@ public:
     bool cbCloseafterLumbra() const override;
     bool cbClose() const override;
 
+    // ActivitySettings
+    quint32 categoryColour(int find) const override;
+    quint32 backgroundColour() const override;
+    bool cbLocNew() const override;
+    quint32 newLocatorColour() const override;
+    bool cbRR73() const override;
+    quint32 rr73Colour() const override;
+    bool cbAllCQ() const override;
+    quint32 allCqColour() const override;
+    int fontSize() const override;
+    bool cbRepeat() const override;
+    bool cbNew() const override;
+    bool cbPlaySound() const override;
+    bool cbDXCCRec() const override;
+    bool cbautoAnswer() const override;
+    bool cbNewCall() const override;
+    bool cbNewLotw() const override;
+    bool cbeQSLNew() const override;
+    QString edcall() const override;
+
+    // LookupSettings
+    bool cbDate() const override;
+    QDate DateTimePicker1() const override;
+    bool cbLoTWRec() const override;
+    bool cbeQSLRec() const override;
+    bool cbPaper() const override;
+
+    // The Activity window's "CQ only" and "All" items, shown when a decoder starts.
+    void setActivityFilters(std::function<void(const QString &)> show) { m_showActivityFilters = std::move(show); }
+
     // ShellActions
     void OmniRigRestore() override;
     void startCloseTimer() override;
@@ -75,6 +111,8 @@ public:
 
 private:
     QString text(const char *control) const;
+    // A sample's colour as it is painted (a stored system colour as the style shows it).
+    quint32 paintedColour(const QString &sample, bool textColour) const;
 
     TfrmMain &m_window;
     HostLogHandOver *m_handOver = nullptr;
@@ -82,4 +120,5 @@ private:
     QTimer m_Timer;
     QTimer m_CloseTimer;
     MessageSink m_sink;
+    std::function<void(const QString &)> m_showActivityFilters;
 };

@@ -1,6 +1,14 @@
 #include "OrvantaProgram.h"
 
+#include "ActivityLookups.h"
+#include "CountryResolver.h"
 #include "DatagramQueue.h"
+#include "DecodeInterpreter.h"
+#include "GridLookup.h"
+#include "LogLookups.h"
+#include "LogSwitchWatch.h"
+#include "MemberLists.h"
+#include "ProgramLogSwitch.h"
 #include "Delay.h"
 #include "HostLog.h"
 #include "Launcher.h"
@@ -15,6 +23,7 @@
 #include "TfrmWSJTMonitor.h"
 #include "TfrmWkdGrid.h"
 #include "UdpEndpoints.h"
+#include "WindowOnScreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,9 +35,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The Activity window's fifty cells, named by number.
-constexpr int ActivityCells = 50;
 
 // A list of one entry per line; absent when there is no file to read.
 std::optional<QStringList> readLines(const QString &path)
@@ -42,11 +48,6 @@ std::optional<QStringList> readLines(const QString &path)
     return lines;
 }
 
-QString cellName(int i)
-{
-    return QStringLiteral("RzLabel%1").arg(i);
-}
-
 } // namespace
 
 OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObject *parent)
@@ -57,7 +58,16 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     // The windows in their order; the main window's own creation comes first.
     m_main = std::make_unique<TfrmMain>();
     create();
-    m_monitor = std::make_unique<TfrmWSJTMonitor>();
+    ActivityBoard::Ports board;
+    board.settings = m_shell.get();
+    board.state = &m_dispatcher->state();
+    board.transport = m_udp.get();
+    board.sound = m_ports.sound;
+    board.notConfirmed = [this] { return m_lookups->notConfirmed(); };
+    m_monitor = std::make_unique<TfrmWSJTMonitor>(board);
+    m_dispatcher->setActivity(m_monitor.get());
+    m_shell->setActivityFilters([this](const QString &caption) { m_monitor->showMenuModes(caption); });
+    openLog();
     TfrmWkdGrid::PictureChoice picture;
     picture.I1 = m_settings->wkdGrid().checked(QStringLiteral("I1"));
     picture.I2 = m_settings->wkdGrid().checked(QStringLiteral("I2"));
@@ -65,6 +75,40 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_stats = std::make_unique<TfrmStats>();
     m_chart = std::make_unique<TfrmChart>();
     wireWindows();
+
+    // The host log may open another log at any time: followed every second.
+    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_stats, *m_udp, *m_shell);
+    m_logSwitchWatch = std::make_unique<LogSwitchWatch>(*m_hostLog, *m_lookups, *m_logSwitch);
+    m_logSwitchTimer = new QTimer(this);
+    m_logSwitchTimer->setInterval(1000);
+    connect(m_logSwitchTimer, &QTimer::timeout, this, [this] { m_logSwitchWatch->tick(); });
+    m_logSwitchTimer->start();
+}
+
+// The Activity window's start: the log database, the current log and its table,
+// the country files; then what a decoded station is interpreted with.
+void OrvantaProgram::openLog()
+{
+    m_countries = std::make_unique<CountryResolver>();
+    m_lookups = std::make_unique<LogLookups>(*m_shell);
+    const QString error = m_lookups->open(*m_hostLog, *m_countries);
+    if (!error.isEmpty())
+        m_shell->error(error);
+    m_monitor->setCurrentLogName(m_lookups->currentLogName());
+    m_gridLookup = std::make_unique<GridLookup>(*m_lookups);
+    m_activityLookups = std::make_unique<ActivityLookups>(*m_lookups, *m_gridLookup);
+    m_members = std::make_unique<MemberLists>();
+    m_members->setLotwUsers(m_lotwUsers);
+    m_members->setEqslMembers(m_eqslMembers);
+
+    DecodeInterpreter::Ports interpret;
+    interpret.activity = m_monitor.get();
+    interpret.lookups = m_activityLookups.get();
+    interpret.users = m_members.get();
+    interpret.settings = m_shell.get();
+    m_interpreter = m_options.ticks ? std::make_unique<DecodeInterpreter>(interpret, m_options.ticks)
+                                    : std::make_unique<DecodeInterpreter>(interpret);
+    m_dispatcher->setDecodeHandler(m_interpreter.get());
 }
 
 OrvantaProgram::~OrvantaProgram() = default;
@@ -177,20 +221,8 @@ void OrvantaProgram::wireWindows()
             m_wkdGrid->show();
         }
     });
-    connect(&w, &TfrmMain::activityBackgroundChosen, this, [this](quint32 colour) {
-        const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        for (int i = 1; i <= ActivityCells; ++i)
-            if (QLabel *cell = m_monitor->findChild<QLabel *>(cellName(i)))
-                cell->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(c.name()));
-    });
-    connect(&w, &TfrmMain::activityFontSizeChanged, this, [this](int size) {
-        for (int i = 1; i <= ActivityCells; ++i)
-            if (QLabel *cell = m_monitor->findChild<QLabel *>(cellName(i))) {
-                QFont font = cell->font();
-                font.setPointSize(size);
-                cell->setFont(font);
-            }
-    });
+    connect(&w, &TfrmMain::activityBackgroundChosen, m_monitor.get(), &TfrmWSJTMonitor::setCellBackground);
+    connect(&w, &TfrmMain::activityFontSizeChanged, m_monitor.get(), &TfrmWSJTMonitor::setCellFontSize);
     // The Activity window belongs to the Interface listener: it closes when JTAlert
     // is chosen and comes back with the Interface listener when asked to.
     connect(m_udp.get(), &UdpEndpoints::activityAllowedChanged, this, [this](bool allowed) {
@@ -208,10 +240,43 @@ void OrvantaProgram::wireWindows()
     w.setCloseSequence([this] { closeSequence(); });
 }
 
+void OrvantaProgram::applyMonitorSettings()
+{
+    const FormStorage &stored = m_settings->monitor();
+    ActivityBoard &board = m_monitor->board();
+    board.LoTWUsers = stored.checked(QStringLiteral("LoTWUsers"));
+    board.eQSLUsers = stored.checked(QStringLiteral("eQSLUsers"));
+    board.All = stored.checked(QStringLiteral("All"));
+    board.CQonly = stored.checked(QStringLiteral("CQonly"));
+    board.lines = stored.checked(QStringLiteral("N21"))   ? 2
+                  : stored.checked(QStringLiteral("N31")) ? 3
+                  : stored.checked(QStringLiteral("N51")) ? 5
+                                                          : 2;
+    m_monitor->syncMenu();
+    WindowOnScreen::apply(*m_monitor, stored.placement);
+}
+
+void OrvantaProgram::storeMonitorSettings()
+{
+    FormStorage &stored = m_settings->monitor();
+    const ActivityBoard &board = m_monitor->board();
+    stored.setChecked(QStringLiteral("LoTWUsers"), board.LoTWUsers);
+    stored.setChecked(QStringLiteral("eQSLUsers"), board.eQSLUsers);
+    stored.setChecked(QStringLiteral("N21"), board.lines == 2);
+    stored.setChecked(QStringLiteral("N31"), board.lines == 3);
+    stored.setChecked(QStringLiteral("N51"), board.lines == 5);
+    stored.setChecked(QStringLiteral("All"), board.All);
+    stored.setChecked(QStringLiteral("CQonly"), board.CQonly);
+    // A window never shown keeps the position it had.
+    if (m_monitorShown)
+        WindowOnScreen::store(*m_monitor, stored.placement);
+}
+
 void OrvantaProgram::showActivity()
 {
     if (m_shell->checked("gbJTAlertUDP"))
         return;
+    m_monitorShown = true;
     m_monitor->show();
     m_monitor->raise();
 }
@@ -223,6 +288,7 @@ void OrvantaProgram::start()
     m_main->applySettings(*m_settings);
     if (m_storageOn)
         m_main->applyPlacement(m_settings->mainWindow().placement);
+    applyMonitorSettings();
     // "Run minimized": the window is never shown; the tray icon comes at the end of
     // the start-up actions.
     if (!m_shell->checked("cbMinimize"))
@@ -286,11 +352,14 @@ void OrvantaProgram::closeSequence()
     m_storageOn = true;
     m_main->storeSettings(*m_settings);
     m_main->storePlacement(m_settings->mainWindow().placement);
+    storeMonitorSettings();
     QString error;
     if (!m_settings->save(m_options.settingsPath, &error))
         m_shell->error(error);
     m_lotwUsers.reset();
     m_eqslMembers.reset();
+    m_members->clear();
+    m_logSwitchTimer->stop();
     m_handOver->RestoreRegistry();
 
     m_tray->hide();

@@ -4,12 +4,21 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class ActivityLookups;
+class CountryResolver;
 class DatagramQueue;
+class DecodeInterpreter;
+class GridLookup;
+class LogLookups;
+class LogSwitchWatch;
+class MemberLists;
+class ProgramLogSwitch;
 class HostLog;
 class Launcher;
 class MainWindowShell;
@@ -20,6 +29,7 @@ class ProcessTable;
 class ProgramLauncher;
 class ProgramTray;
 class Registry;
+class SoundPlayer;
 class TfrmChart;
 class TfrmMain;
 class TfrmStats;
@@ -43,6 +53,7 @@ public:
         WindowSystem *windows = nullptr;
         Registry *registry = nullptr;
         ProgramLauncher *programs = nullptr;
+        SoundPlayer *sound = nullptr;
     };
     struct Options
     {
@@ -51,6 +62,8 @@ public:
         bool russian = false;
         // Boxes go here instead of on screen when set (tests).
         std::function<void(bool error, const QString &text)> messages;
+        // The millisecond tick count a new receive period is measured with (tests).
+        std::function<quint32()> ticks;
     };
 
     // Creates the windows and reads everything the program starts from; message
@@ -78,6 +91,8 @@ public:
     UdpEndpoints &endpoints() { return *m_udp; }
     MessageDispatcher &dispatcher() { return *m_dispatcher; }
     Launcher &launcher() { return *m_launcher; }
+    LogLookups &lookups() { return *m_lookups; }
+    LogSwitchWatch &logSwitchWatch() { return *m_logSwitchWatch; }
 
     bool stdInterfaceOn() const { return m_StdInterfaceOn; }
     bool wasMinimized() const { return m_WasMinimized; }
@@ -94,11 +109,14 @@ signals:
 
 private:
     void create();
+    void openLog();
     void wireWindows();
     void firstShow();
     void closeSequence();
     void requestStandardInterface();
     void showActivity();
+    void applyMonitorSettings();
+    void storeMonitorSettings();
     QString text(const char *english, const char *russian) const;
 
     Ports m_ports;
@@ -118,6 +136,15 @@ private:
     std::unique_ptr<HostLogHandOver> m_handOver;
     std::unique_ptr<ProcessLookup> m_lookup;
     std::unique_ptr<Launcher> m_launcher;
+    std::unique_ptr<CountryResolver> m_countries;
+    std::unique_ptr<LogLookups> m_lookups;
+    std::unique_ptr<GridLookup> m_gridLookup;
+    std::unique_ptr<ActivityLookups> m_activityLookups;
+    std::unique_ptr<MemberLists> m_members;
+    std::unique_ptr<DecodeInterpreter> m_interpreter;
+    std::unique_ptr<ProgramLogSwitch> m_logSwitch;
+    std::unique_ptr<LogSwitchWatch> m_logSwitchWatch;
+    QTimer *m_logSwitchTimer = nullptr;
 
     HostLogHandOver::StartValues m_atStart;
     bool m_StdInterfaceOn = false;
@@ -125,6 +152,7 @@ private:
     bool m_startUpDone = false;
     // The settings storage: off after a minimise to the tray, on again at the close.
     bool m_storageOn = true;
+    bool m_monitorShown = false;
     std::optional<QStringList> m_lotwUsers;
     std::optional<QStringList> m_eqslMembers;
 };

@@ -4,6 +4,7 @@
 #include "OrvantaSettings.h"
 #include "PropertyText.h"
 #include "UdpEndpoints.h"
+#include "WindowOnScreen.h"
 #include "WindowPlacement.h"
 #include "ui_TfrmMain.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -217,39 +217,14 @@ void TfrmMain::applyShowRules()
     m_hints->setShown(!m_ui->cbHint->isChecked());
 }
 
-namespace {
-int currentPixelsPerInch(const QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
-}
-} // namespace
-
 void TfrmMain::applyPlacement(const WindowPlacement &placement)
 {
-    if (!placement.appliesAt(currentPixelsPerInch(this)))
-        return;
-    QPoint topLeft(placement.normPos[0], placement.normPos[1]);
-    if (const QScreen *screen = this->screen()) {
-        // Kept inside the visible desktop, as a monitor may have gone since.
-        const QRect desktop = screen->availableVirtualGeometry();
-        const QSize size = frameGeometry().size();
-        topLeft.setX(qBound(desktop.left(), topLeft.x(), qMax(desktop.left(), desktop.right() - size.width() + 1)));
-        topLeft.setY(qBound(desktop.top(), topLeft.y(), qMax(desktop.top(), desktop.bottom() - size.height() + 1)));
-    }
-    move(topLeft);
+    WindowOnScreen::apply(*this, placement);
 }
 
 void TfrmMain::storePlacement(WindowPlacement &placement) const
 {
-    const QRect frame = frameGeometry();
-    placement.formVersion = 0;
-    placement.pixelsPerInch = currentPixelsPerInch(this);
-    placement.normPos = {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
-    // Windows' show commands: 1 normal, 2 minimised.
-    placement.showCmd = isMinimized() || isHidden() ? 2 : 1;
-    placement.visible = isVisible();
-    placement.stored = true;
+    WindowOnScreen::store(*this, placement);
 }
 
 TfrmMain::~TfrmMain() = default;

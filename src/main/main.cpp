@@ -7,6 +7,7 @@
 #include "SettingsLocation.h"
 #include "SystemProcessTable.h"
 #include "SystemProgramLauncher.h"
+#include "SystemSoundPlayer.h"
 #include "SystemWindowSystem.h"
 #include "TerminationRequests.h"
 #include "TfrmMain.h"
@@ -25,10 +26,11 @@ int main(int argc, char *argv[])
     SystemWindowSystem windows;
     CurrentUserRegistry registry;
     SystemProgramLauncher programs;
+    SystemSoundPlayer sound;
     OrvantaProgram::Options options;
     options.settingsPath = SettingsLocation::settingsFilePath();
     options.russian = IsRussianLocale();
-    OrvantaProgram program({&processes, &windows, &registry, &programs}, options);
+    OrvantaProgram program({&processes, &windows, &registry, &programs, &sound}, options);
 
     // What the decoder announces, also on the console for whoever started the program.
     QTextStream out(stdout);

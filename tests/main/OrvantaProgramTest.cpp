@@ -186,7 +186,10 @@ TEST_F(Program, firstStartWithoutASettingsFile)
     ASSERT_TRUE(QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
                                   .filePath(QStringLiteral("registry-current-user.json"))));
     OrvantaProgram &program = startUp();
-    EXPECT_EQ(messages.join(QLatin1Char('|')), QStringLiteral("error: '' is not a valid boolean value"));
+    // The rig-control value that is no Boolean, then the log database that is not there.
+    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(messages[0].toStdString(), "error: '' is not a valid boolean value");
+    EXPECT_TRUE(messages[1].startsWith(QLatin1String("error: "))) << messages[1].toStdString();
     EXPECT_FALSE(program.lotwUsers().has_value());
     EXPECT_FALSE(program.eqslMembers().has_value());
     EXPECT_EQ(program.tray().balloonTitle(), QStringLiteral("Restoring the window."));

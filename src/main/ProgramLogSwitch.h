@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LogSwitchSteps.h"
+
+#include <functional>
+
+class MainWindowShell;
+class TfrmStats;
+class TfrmWSJTMonitor;
+class UdpEndpoints;
+
+// Responsibility: what a switch of the host log's current log does to this
+// program's windows and its Interface UDP listener.
+class ProgramLogSwitch : public LogSwitchSteps
+{
+public:
+    ProgramLogSwitch(TfrmWSJTMonitor &monitor, TfrmStats &stats, UdpEndpoints &endpoints, MainWindowShell &shell);
+
+    void ClearGrid() override;
+    void setInterfaceListener(bool active) override;
+    void setActivityCaption(const QString &caption) override;
+    void resetStatistics(const QString &caption) override;
+    void recountCharts() override;
+    void showError(const QString &text) override;
+
+private:
+    TfrmWSJTMonitor &m_monitor;
+    TfrmStats &m_stats;
+    UdpEndpoints &m_endpoints;
+    MainWindowShell &m_shell;
+};

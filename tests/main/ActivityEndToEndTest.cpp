@@ -1,0 +1,311 @@
+// The Activity window from datagram to screen: the program in this process
+// (offscreen) over real loopback UDP, the stand-in host log as a separate process
+// on a log whose QSOs the test chose, and a running process named like WSJT-X.
+
+#include "CountryResolver.h"
+#include "CurrentUserRegistry.h"
+#include "DatagramBuilder.h"
+#include "Eventually.h"
+#include "HostLog.h"
+#include "HostLogStore.h"
+#include "LogLookups.h"
+#include "MessageDispatcher.h"
+#include "NamedProcess.h"
+#include "OrvantaProgram.h"
+#include "ProgramLauncher.h"
+#include "QsoEditor.h"
+#include "QsoRecord.h"
+#include "StandInHostLog.h"
+#include "SystemProcessTable.h"
+#include "SystemWindowSystem.h"
+#include "TfrmMain.h"
+#include "TfrmWSJTMonitor.h"
+#include "WindowSocketClient.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct NoPrograms : ProgramLauncher
+{
+    bool startDetached(const QString &, const QStringList &, const QString &, QString *) override { return true; }
+};
+
+constexpr quint32 Blue = 16711680, Green = 32768, Red = 255, Fuchsia = 16711935;
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+class ActivityEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(writeLog()) << "the test's log";
+        registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
+        QFile lotw(standIn.installPath() + QStringLiteral("Download/LoTW_Data.txt"));
+        ASSERT_TRUE(lotw.open(QIODevice::WriteOnly));
+        lotw.write("ZS6ABC\r\nDL2BBB\r\n");
+        lotw.close();
+        ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
+
+        // Orvanta as the user set it up: the Interface listener on a free port, the
+        // Activity window at start, WSJT-X started with it (nothing really starts).
+        m_port = freeUdpPort();
+        const QString wsjtx = m_folder.filePath(QStringLiteral("wsjtx"));
+        QFile(wsjtx).open(QIODevice::WriteOnly);
+        QFile settings(m_folder.filePath(QStringLiteral("Orvanta.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\n"
+                                      "edIntUDPPort_Text=%2\r\ncbActivityShow_Checked=True\r\ncbOmniRig_Checked=False\r\n")
+                           .arg(wsjtx)
+                           .arg(m_port)
+                           .toUtf8());
+        settings.close();
+
+        OrvantaProgram::Options options;
+        options.settingsPath = settings.fileName();
+        options.messages = [this](bool, const QString &text) { messages << text; };
+        options.ticks = [this] { return now; };
+        m_program = std::make_unique<OrvantaProgram>(
+            OrvantaProgram::Ports{&processes, &windows, &registry, &programs, nullptr}, options);
+        QSignalSpy started(m_program.get(), &OrvantaProgram::startUpFinished);
+        m_program->start();
+        ASSERT_TRUE(started.wait(15000));
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(monitor().isVisible());
+        decoderProcess = std::make_unique<NamedProcess>(QStringLiteral("wsjtx"));
+
+        ASSERT_TRUE(decoder.bind(QHostAddress::LocalHost, 0));
+        send(Datagrams::heartbeat());
+        ASSERT_TRUE(receive().size() > 0) << "the Replay answer";
+        Datagrams::StatusFields status;
+        status.dxCall.clear();
+        send(Datagrams::status(status));
+        ASSERT_TRUE(waitFor([&] { return m_program->dispatcher().state().currentBand == QLatin1String("14"); }));
+    }
+
+    void TearDown() override
+    {
+        if (m_program)
+            m_program->mainWindow().close();
+    }
+
+    // The log the lookups will see: a few QSOs on 20 m and 40 m, stamped with their
+    // entities by the same country files the program reads.
+    bool writeLog()
+    {
+        CountryResolver countries;
+        if (!countries.Load(standIn.installPath()))
+            return false;
+        HostLogStore store(QStringLiteral("activity-e2e"));
+        if (!store.open(standIn.installPath() + QStringLiteral("db/logs.mdb")))
+            return false;
+        const QString table = store.logTable(QStringLiteral("Main"));
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("activity-e2e"));
+            QSqlQuery(db).exec(QStringLiteral("DELETE FROM ") + table);
+        }
+        const struct
+        {
+            const char *call, *band, *mode;
+        } qsos[] = {
+            {"DL1AAA", "14", "FT8"}, {"JA1AAA", "7", "FT8"}, {"VK2AAA", "14", "CW"},
+            {"G4ABC", "14", "FT8"},  {"F5AAA", "14", "FT8"}, {"F5XYZ", "7", "FT8"},
+        };
+        for (const auto &q : qsos) {
+            QsoRecord r;
+            r.callSign = QLatin1String(q.call);
+            r.digiBand = QLatin1String(q.band);
+            r.qsoMode = QLatin1String(q.mode);
+            r.qsoDate = QDate(2025, 6, 1);
+            r.qsoTime = QTime(12, 0);
+            r.validDx = countries.FindCountry(r.callSign, r.dxccPrefix);
+            if (store.insertQso(table, r) <= 0)
+                return false;
+        }
+        store.close();
+        return true;
+    }
+
+    template <typename Done>
+    bool waitFor(Done done, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
+    void send(const QByteArray &datagram) { decoder.writeDatagram(datagram, QHostAddress::LocalHost, m_port); }
+    QByteArray receive()
+    {
+        QByteArray answer;
+        waitFor([&] {
+            if (decoder.hasPendingDatagrams())
+                answer = decoder.receiveDatagram().data();
+            return !answer.isEmpty();
+        });
+        return answer;
+    }
+
+    // Sends Decodes and waits until the datagram road has handled them all.
+    void decodes(const QStringList &messages)
+    {
+        QSignalSpy handled(&m_program->dispatcher(), &MessageDispatcher::datagramHandled);
+        for (const QString &m : messages)
+            send(Datagrams::decode(m));
+        ASSERT_TRUE(waitFor([&] { return handled.count() >= messages.size(); }));
+    }
+
+    TfrmWSJTMonitor &monitor() { return m_program->monitorWindow(); }
+    QString cellText(int i) { return monitor().cellLabel(i)->text(); }
+    quint32 cellColour(int i) { return monitor().board().cell(i).textColour; }
+
+    StandInHostLog standIn{10};
+    CurrentUserRegistry registry;
+    SystemWindowSystem windows;
+    SystemProcessTable processes;
+    NoPrograms programs;
+    QTemporaryDir m_folder;
+    quint16 m_port = 0;
+    quint32 now = 100000;
+    QStringList messages;
+    std::unique_ptr<OrvantaProgram> m_program;
+    std::unique_ptr<NamedProcess> decoderProcess;
+    QUdpSocket decoder;
+};
+
+} // namespace
+
+TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
+{
+    decodes({
+        QStringLiteral("CQ ZS6ABC KG33"),       // new country
+        QStringLiteral("QRZ JA1XYZ PM95"),      // country worked, not on 20 m
+        QStringLiteral("CQ DX VK2XYZ QF56"),    // country on 20 m, not in FT8
+        QStringLiteral("K1ABC G4ABC RR73"),     // worked on 20 m FT8
+        QStringLiteral("CQ F5XYZ JN18"),        // call worked on 40 m only
+        QStringLiteral("CQ DL2BBB JO62"),       // new call of a worked country
+        QStringLiteral("CQ DL1AAA/P JO62"),     // portable: a call of its own
+        QStringLiteral("CQ POTA K1ABC FN42"),   // POTA is no callsign
+        QStringLiteral("K1ABC W9XYZ R-12"),     // a QSO step: not with "CQ only"
+        QStringLiteral("CQ TEST DL3CCC JO40"),  // contest: the direction is not shown
+    });
+    const struct
+    {
+        const char *text;
+        quint32 colour;
+    } expected[] = {
+        {" ZS6ABC ", Blue},   {" JA1XYZ ", Green},  {" VK2XYZ DX ", Green},  {"G4ABC", 0},
+        {" F5XYZ ", Fuchsia}, {" DL2BBB ", Red},    {" DL1AAA/P ", Red},     {" DL3CCC ", Red},
+    };
+    ASSERT_EQ(monitor().board().nextCell(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cellText(i), QLatin1String(expected[i].text));
+        EXPECT_EQ(cellColour(i), expected[i].colour);
+    }
+    EXPECT_TRUE(cellText(int(std::size(expected))).isEmpty());
+
+    // A new locator of a CQ is highlighted; the worked 20 m FT8 locator of G4ABC is not.
+    EXPECT_EQ(monitor().board().cell(0).background, 16515029u);
+
+    // After a pause of more than 7 s the next decode starts the window afresh.
+    now += 7001;
+    decodes({QStringLiteral("CQ W1AW FN31")});
+    EXPECT_EQ(monitor().board().nextCell(), 1);
+    EXPECT_EQ(cellText(0), QStringLiteral(" W1AW "));
+
+    // The decoder's Clear empties it.
+    QSignalSpy handled(&m_program->dispatcher(), &MessageDispatcher::datagramHandled);
+    send(Datagrams::clear());
+    ASSERT_TRUE(waitFor([&] { return handled.count() == 1; }));
+    EXPECT_EQ(monitor().board().nextCell(), 0);
+    EXPECT_TRUE(cellText(0).isEmpty());
+}
+
+TEST_F(ActivityEndToEnd, doubleClickAnswersTheStationFromTheListenersSocket)
+{
+    decodes({QString::fromLatin1("CQ ZS6ABC KG33")});
+    ASSERT_EQ(cellText(0), QStringLiteral(" ZS6ABC "));
+    // The cell keeps the decode in the Reply's layout, still typed as a Decode.
+    const QByteArray slot = monitor().board().cell(0).slot;
+    ASSERT_EQ(slot, m_program->dispatcher().state().rawDecode);
+    ASSERT_TRUE(slot.contains("CQ ZS6ABC KG33"));
+    QTest::mouseDClick(monitor().cellLabel(0), Qt::LeftButton);
+    QByteArray reply = slot;
+    reply[11] = 4;
+    EXPECT_EQ(receive(), reply);
+    // An empty cell answers nothing.
+    QTest::mouseDClick(monitor().cellLabel(1), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_FALSE(decoder.hasPendingDatagrams());
+}
+
+// Nothing is kept between lookups: a QSO the host log has just saved counts at once.
+TEST_F(ActivityEndToEnd, aQsoSavedInTheHostLogChangesTheNextLookup)
+{
+    decodes({QStringLiteral("CQ ZS6ABC KG33")});
+    EXPECT_EQ(cellColour(0), Blue);
+
+    QsoEditor editor(windows);
+    editor.GetCall(QStringLiteral("ZS6ABC"));
+    editor.GetMode(QStringLiteral("FT8"));
+    editor.GetFreq(QStringLiteral("14.074"));
+    editor.pressSave();
+    WindowSocketClient control;
+    ASSERT_TRUE(eventually([&] {
+        const QJsonArray last = control.call(QStringLiteral("standin.lastQsos")).toArray();
+        return !last.isEmpty() && last.first().toObject().value(QStringLiteral("callSign")).toString()
+            == QLatin1String("ZS6ABC");
+    }));
+
+    decodes({QStringLiteral("CQ ZS6ABC KG33")});
+    EXPECT_EQ(cellText(1), QStringLiteral("ZS6ABC"));
+    EXPECT_EQ(cellColour(1), 0u) << "worked on this band in this mode";
+}
+
+// Not a check: with ORVANTA_SCREENSHOT_DIR set, saves the filled Activity window (run
+// under a real X server, e.g. xvfb-run).
+TEST_F(ActivityEndToEnd, screenshotOfAFilledWindow)
+{
+    const QString folder = qEnvironmentVariable("ORVANTA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORVANTA_SCREENSHOT_DIR not set";
+    monitor().board().LoTWUsers = true;
+    m_program->mainWindow().findChild<QWidget *>(QStringLiteral("cbRR73"))->setProperty("checked", true);
+    decodes({
+        QStringLiteral("CQ ZS6ABC KG33"), QStringLiteral("QRZ JA1XYZ PM95"), QStringLiteral("CQ DX VK2XYZ QF56"),
+        QStringLiteral("K1ABC G4ABC RR73"), QStringLiteral("CQ F5XYZ JN18"), QStringLiteral("CQ DL2BBB JO62"),
+        QStringLiteral("CQ DL1AAA/P JO62"), QStringLiteral("W1AW DL1AAA RR73"), QStringLiteral("CQ NA W9XYZ EN37"),
+    });
+    monitor().syncMenu();
+    QTest::qWait(100);
+    EXPECT_TRUE(monitor().grab().save(QDir(folder).filePath(QStringLiteral("activity.png"))));
+}
