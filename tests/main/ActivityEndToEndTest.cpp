@@ -19,6 +19,8 @@
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 #include "TfrmMain.h"
+#include "TfrmStats.h"
+#include "UdpEndpoints.h"
 #include "TfrmWSJTMonitor.h"
 #include "WindowSocketClient.h"
 
@@ -124,8 +126,11 @@ protected:
             return false;
         const QString table = store.logTable(QStringLiteral("Main"));
         {
+            // Only the QSOs below: the sample's own ones are gone from both logs used here.
             QSqlDatabase db = QSqlDatabase::database(QStringLiteral("activity-e2e"));
-            QSqlQuery(db).exec(QStringLiteral("DELETE FROM ") + table);
+            for (const QString &log : {table, store.logTable(QStringLiteral("Portable"))})
+                if (!HostLogStore::isPlainIdentifier(log) || !QSqlQuery(db).exec(QStringLiteral("DELETE FROM ") + log))
+                    return false;
         }
         const struct
         {
@@ -308,4 +313,28 @@ TEST_F(ActivityEndToEnd, screenshotOfAFilledWindow)
     monitor().syncMenu();
     QTest::qWait(100);
     EXPECT_TRUE(monitor().grab().save(QDir(folder).filePath(QStringLiteral("activity.png"))));
+}
+
+// The host log opens another log: Orvanta follows within a second or two, with the
+// Activity window emptied and retitled and the Interface listener back on.
+TEST_F(ActivityEndToEnd, aLogSwitchInTheHostLogIsFollowed)
+{
+    decodes({QStringLiteral("CQ ZS6ABC KG33")});
+    ASSERT_EQ(monitor().board().nextCell(), 1);
+    EXPECT_EQ(monitor().windowTitle(), QStringLiteral("Log Main"));
+
+    WindowSocketClient control;
+    ASSERT_TRUE(control.call(QStringLiteral("standin.switchLog"), {{QStringLiteral("name"), QStringLiteral("Portable")}})
+                    .toBool());
+    ASSERT_TRUE(waitFor([&] { return monitor().windowTitle() == QLatin1String("Log Portable"); }, 5000));
+    EXPECT_EQ(monitor().board().nextCell(), 0);
+    EXPECT_TRUE(cellText(0).isEmpty());
+    EXPECT_TRUE(m_program->endpoints().isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_EQ(m_program->statsWindow().windowTitle(), QStringLiteral("Statistics for log Portable"));
+    EXPECT_EQ(m_program->lookups().currentLogName(), QStringLiteral("Portable"));
+
+    // The lookups now answer from the new log, where nobody is worked yet.
+    decodes({QStringLiteral("CQ G4ABC IO91")});
+    EXPECT_EQ(cellText(0), QStringLiteral(" G4ABC "));
+    EXPECT_EQ(cellColour(0), Blue);
 }
