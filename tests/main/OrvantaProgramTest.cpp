@@ -239,18 +239,19 @@ TEST_F(Program, everyKeyWrittenBackAfterAStartAndAClose)
     IniDocument after;
     after.load(settingsPath());
     int compared = 0;
-    for (const QString &key : sectionKeys(text, QStringLiteral("TfrmMain"))) {
-        // The position is the window's own, taken again at the close.
-        static const QStringList placement{QStringLiteral("NormPos"), QStringLiteral("MinMaxPos"),
-                                           QStringLiteral("ShowCmd"), QStringLiteral("Visible"),
-                                           QStringLiteral("Flags"), QStringLiteral("PixelsPerInch")};
-        if (placement.contains(key))
-            continue;
-        EXPECT_EQ(after.value(QStringLiteral("TfrmMain"), key), before.value(QStringLiteral("TfrmMain"), key))
-            << key.toStdString();
-        ++compared;
+    for (const QString section : {QStringLiteral("TfrmMain"), QStringLiteral("TfrmWSJTMonitor")}) {
+        for (const QString &key : sectionKeys(text, section)) {
+            // The position is the window's own, taken again at the close.
+            static const QStringList placement{QStringLiteral("NormPos"), QStringLiteral("MinMaxPos"),
+                                               QStringLiteral("ShowCmd"), QStringLiteral("Visible"),
+                                               QStringLiteral("Flags"), QStringLiteral("PixelsPerInch")};
+            if (placement.contains(key))
+                continue;
+            EXPECT_EQ(after.value(section, key), before.value(section, key)) << key.toStdString();
+            ++compared;
+        }
     }
-    EXPECT_GE(compared, 55);
+    EXPECT_GE(compared, 55 + 7);
     EXPECT_EQ(after.value(QStringLiteral("SomeoneElse"), QStringLiteral("Key")), QStringLiteral("kept as it is"));
 }
 

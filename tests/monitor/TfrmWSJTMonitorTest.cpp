@@ -1,0 +1,118 @@
+// The Activity window over its board, without a screen: size, menu, cells.
+
+#include "ActivitySettings.h"
+#include "DatagramBuilder.h"
+#include "IntakeState.h"
+#include "TfrmWSJTMonitor.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Settings : ActivitySettings
+{
+    int size = 10;
+    quint32 categoryColour(int) const override { return 0x0000FF; }
+    quint32 backgroundColour() const override { return 0xFFFFFF; }
+    bool cbLocNew() const override { return true; }
+    quint32 newLocatorColour() const override { return 0xFBFFD5; }
+    bool cbRR73() const override { return false; }
+    quint32 rr73Colour() const override { return 0; }
+    bool cbAllCQ() const override { return false; }
+    quint32 allCqColour() const override { return 0; }
+    int fontSize() const override { return size; }
+    bool cbRepeat() const override { return false; }
+    bool cbNew() const override { return false; }
+    bool cbPlaySound() const override { return false; }
+    bool cbDXCCRec() const override { return false; }
+    bool cbautoAnswer() const override { return false; }
+    bool cbNewCall() const override { return false; }
+    bool cbNewLotw() const override { return false; }
+    bool cbeQSLNew() const override { return false; }
+    QString edcall() const override { return {}; }
+};
+
+QAction *item(TfrmWSJTMonitor &w, const char *name)
+{
+    return w.menu().findChild<QAction *>(QLatin1String(name));
+}
+
+} // namespace
+
+TEST(TfrmWSJTMonitor, cellsSitInTenColumnsOfFiveRows)
+{
+    Settings settings;
+    IntakeState state;
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, {}});
+    for (int k = 1; k <= 50; ++k) {
+        const QLabel *cell = w.findChild<QLabel *>(QStringLiteral("RzLabel%1").arg(k));
+        ASSERT_NE(cell, nullptr) << k;
+        EXPECT_EQ(cell, w.cellLabel(k - 1));
+        EXPECT_EQ(cell->geometry(), QRect(1 + 100 * ((k - 1) % 10), 2 + 20 * ((k - 1) / 10), 100, 20)) << k;
+    }
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.parentWidget(), nullptr);
+}
+
+// Lines: choosing the checked one changes nothing; the rows below are only hidden.
+TEST(TfrmWSJTMonitor, linesAndModesOfTheMenu)
+{
+    Settings settings;
+    IntakeState state;
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, {}});
+    EXPECT_EQ(w.size(), QSize(1011, 42));
+    const struct
+    {
+        const char *item;
+        int height;
+    } lines[] = {{"N51", 102}, {"N51", 102}, {"N31", 62}, {"N21", 42}};
+    for (const auto &l : lines) {
+        item(w, l.item)->trigger();
+        EXPECT_EQ(w.height(), l.height) << l.item;
+        EXPECT_TRUE(item(w, l.item)->isChecked());
+        EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
+    }
+
+    // The modes are choosable only once a decoder was started from the program.
+    EXPECT_FALSE(item(w, "All")->isVisible());
+    w.showMenuModes(QStringLiteral("CQ, RR73(73)"));
+    EXPECT_TRUE(item(w, "All")->isVisible());
+    EXPECT_EQ(item(w, "CQonly")->text(), QStringLiteral("CQ, RR73(73)"));
+    item(w, "All")->trigger();
+    EXPECT_TRUE(w.allChecked());
+    EXPECT_FALSE(w.cqOnlyChecked());
+    item(w, "All")->trigger();
+    EXPECT_TRUE(w.allChecked()) << "a checked radio item stays checked";
+    item(w, "CQonly")->trigger();
+    EXPECT_TRUE(w.cqOnlyChecked());
+    EXPECT_FALSE(item(w, "All")->isChecked());
+    w.hideMenuModes();
+    EXPECT_FALSE(item(w, "CQonly")->isVisible());
+
+    item(w, "LoTWUsers")->trigger();
+    EXPECT_TRUE(w.lotwUsersChecked());
+    item(w, "LoTWUsers")->trigger();
+    EXPECT_FALSE(w.lotwUsersChecked());
+}
+
+TEST(TfrmWSJTMonitor, cellsShowTheirEntriesInTheFontSize)
+{
+    Settings settings;
+    IntakeState state;
+    state.rawDecode = Datagrams::decode(QStringLiteral("CQ K1ABC FN42"));
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, {}});
+    w.SaveStringGrid(QStringLiteral("K1ABC"), 5, 1);
+    EXPECT_EQ(w.cellLabel(0)->text(), QStringLiteral(" K1ABC "));
+    EXPECT_TRUE(w.cellLabel(0)->styleSheet().contains(QLatin1String("font-size: 10pt")));
+    EXPECT_TRUE(w.cellLabel(0)->styleSheet().contains(QLatin1String("background-color: #d5fffb")));
+    w.setCellFontSize(12);
+    EXPECT_TRUE(w.cellLabel(1)->styleSheet().contains(QLatin1String("font-size: 12pt")));
+    w.ClearGrid();
+    EXPECT_TRUE(w.cellLabel(0)->text().isEmpty());
+    EXPECT_TRUE(w.cellLabel(0)->styleSheet().contains(QLatin1String("background-color: #ffffff")));
+}
