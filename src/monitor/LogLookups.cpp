@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QSqlRecord>
+#include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
 
@@ -58,7 +58,9 @@ bool LogLookups::isOpen() const
 
 void LogLookups::closeConnection()
 {
+    // SQLite closes no connection with a statement still prepared on it.
     dropStatements();
+    m_handle = nullptr;
     if (!m_database.isValid())
         return;
     m_database.close();
@@ -86,6 +88,10 @@ QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
     m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
     if (!m_database.open())
         return m_database.lastError().text();
+    QString handleError;
+    m_handle = SqliteStatement::handleOf(m_database, &handleError);
+    if (!m_handle)
+        return handleError;
 
     if (QString error = switchLog(m_logName); !error.isEmpty())
         return error;
@@ -140,9 +146,8 @@ QString LogLookups::openLogTable()
 
 void LogLookups::dropStatements()
 {
-    for (std::optional<QSqlQuery> &q : m_statements)
-        q.reset();
-    m_callSignColumn = -1;
+    for (SqliteStatement &s : m_statements)
+        s.finalize();
 }
 
 QString LogLookups::statementText(Statement s, const QString &table)
@@ -202,31 +207,19 @@ int LogLookups::confirmationClause(bool lotw, bool eqsl, bool paper)
     return -1;
 }
 
-QSqlQuery *LogLookups::statement(Statement s, QString *error)
+SqliteStatement *LogLookups::statement(Statement s, QString *error)
 {
-    std::optional<QSqlQuery> &slot = m_statements[s];
-    if (slot)
-        return &*slot;
-    if (!m_database.isOpen() || !SqlIdentifier::isPlain(m_logTable))
+    SqliteStatement &slot = m_statements[s];
+    if (slot.isPrepared())
+        return &slot;
+    if (!m_handle || !SqlIdentifier::isPlain(m_logTable))
         return nullptr;
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!query.prepare(statementText(s, m_logTable))) {
+    if (!slot.prepare(m_handle, statementText(s, m_logTable))) {
         if (error)
-            *error = query.lastError().text();
+            *error = slot.lastError();
         return nullptr;
     }
-    slot.emplace(std::move(query));
-    return &*slot;
-}
-
-std::optional<bool> LogLookups::findsRow(QSqlQuery &query)
-{
-    if (!query.exec())
-        return std::nullopt;
-    const bool found = query.next() && !query.value(0).toString().isEmpty();
-    query.finish();
-    return found;
+    return &slot;
 }
 
 std::optional<int> LogLookups::FindCall(const QString &call, const QString &band, const QString &mode)
@@ -238,48 +231,43 @@ std::optional<int> LogLookups::FindCall(const QString &call, const QString &band
         return std::nullopt;
 
     QString prefix;
-    switch (m_countries->Resolve(call, QDateTime::currentDateTime(), prefix)) {
-    case CountryResolver::Outcome::Failed:
+    const CountryResolver::Outcome entity = m_countries->Resolve(call, QDateTime::currentDateTime(), prefix);
+    if (entity == CountryResolver::Outcome::Failed)
         return std::nullopt;
-    case CountryResolver::Outcome::NoEntity:
-        return callsignCode(call, band, mode);
-    case CountryResolver::Outcome::Found:
-        break;
+    const QByteArray callText = call.toUtf8(), bandText = band.toUtf8(), modeText = mode.toUtf8();
+    if (entity == CountryResolver::Outcome::Found) {
+        const std::optional<int> code = entityCode(prefix.toUtf8(), bandText, modeText);
+        if (!code || *code != NothingNew)
+            return code;
     }
-
-    const std::optional<int> code = entityCode(prefix, band, mode);
-    if (!code)
-        return std::nullopt;
-    if (*code != NothingNew)
-        return code;
-    return callsignCode(call, band, mode);
+    return callsignCode(callText, bandText, modeText);
 }
 
-std::optional<int> LogLookups::entityCode(const QString &prefix, const QString &band, const QString &mode)
+std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteArray &band, const QByteArray &mode)
 {
     int code = NothingNew;
 
     const bool since = m_settings.cbDate();
-    QSqlQuery *worked = statement(since ? EntityWorkedSince : EntityWorked);
+    SqliteStatement *worked = statement(since ? EntityWorkedSince : EntityWorked);
     if (!worked)
         return std::nullopt;
     if (since)
-        worked->bindValue(QStringLiteral(":date"), m_settings.DateTimePicker1());
-    worked->bindValue(QStringLiteral(":prefix"), prefix);
-    const std::optional<bool> workedAtAll = findsRow(*worked);
+        worked->bind(":date", m_settings.DateTimePicker1());
+    worked->bind(":prefix", prefix);
+    const std::optional<bool> workedAtAll = worked->findsRow();
     if (!workedAtAll)
         return std::nullopt;
     if (!*workedAtAll)
         code = NewCountry;
 
     if (code == NothingNew) {
-        // Worked on the band at all, whatever the date.
-        QSqlQuery *onBand = statement(EntityOnBand);
+        // On the band at all, whatever the date.
+        SqliteStatement *onBand = statement(EntityOnBand);
         if (!onBand)
             return std::nullopt;
-        onBand->bindValue(QStringLiteral(":prefix"), prefix);
-        onBand->bindValue(QStringLiteral(":band"), band);
-        const std::optional<bool> found = findsRow(*onBand);
+        onBand->bind(":prefix", prefix);
+        onBand->bind(":band", band);
+        const std::optional<bool> found = onBand->findsRow();
         if (!found)
             return std::nullopt;
         if (!*found)
@@ -287,13 +275,13 @@ std::optional<int> LogLookups::entityCode(const QString &prefix, const QString &
     }
 
     if (code == NothingNew) {
-        QSqlQuery *inMode = statement(EntityOnBandAndMode);
+        SqliteStatement *inMode = statement(EntityOnBandAndMode);
         if (!inMode)
             return std::nullopt;
-        inMode->bindValue(QStringLiteral(":prefix"), prefix);
-        inMode->bindValue(QStringLiteral(":band"), band);
-        inMode->bindValue(QStringLiteral(":mode"), mode);
-        const std::optional<bool> found = findsRow(*inMode);
+        inMode->bind(":prefix", prefix);
+        inMode->bind(":band", band);
+        inMode->bind(":mode", mode);
+        const std::optional<bool> found = inMode->findsRow();
         if (!found)
             return std::nullopt;
         if (!*found)
@@ -303,66 +291,66 @@ std::optional<int> LogLookups::entityCode(const QString &prefix, const QString &
     // The confirmation test, whatever the code so far; it has no ValidDX condition.
     const int clause = confirmationClause(m_settings.cbLoTWRec(), m_settings.cbeQSLRec(), m_settings.cbPaper());
     if (clause >= 0) {
-        QSqlQuery *confirmed = statement(Statement(Confirmed + clause));
+        SqliteStatement *confirmed = statement(Statement(Confirmed + clause));
         if (!confirmed)
             return std::nullopt;
-        confirmed->bindValue(QStringLiteral(":prefix"), prefix);
-        confirmed->bindValue(QStringLiteral(":band"), band);
-        if (!confirmed->exec())
-            return std::nullopt;
-        if (m_callSignColumn < 0)
-            m_callSignColumn = confirmed->record().indexOf(QStringLiteral("CallSign"));
+        confirmed->bind(":prefix", prefix);
+        confirmed->bind(":band", band);
+        const int callSign = confirmed->columnIndex("CallSign");
         bool any = false;
-        while (!any && m_callSignColumn >= 0 && confirmed->next())
-            any = !confirmed->value(m_callSignColumn).toString().isEmpty();
-        confirmed->finish();
+        SqliteStatement::Step step = SqliteStatement::Step::Row;
+        while (!any && callSign >= 0 && (step = confirmed->step()) == SqliteStatement::Step::Row)
+            any = !confirmed->columnIsEmpty(callSign);
+        confirmed->reset();
+        if (step == SqliteStatement::Step::Failed)
+            return std::nullopt;
         m_notConfirmed = !any;
     }
     return code;
 }
 
-std::optional<int> LogLookups::callsignCode(const QString &call, const QString &band, const QString &mode)
+std::optional<int> LogLookups::callsignCode(const QByteArray &call, const QByteArray &band, const QByteArray &mode)
 {
-    QSqlQuery *same = statement(CallOnBandAndMode);
+    SqliteStatement *same = statement(CallOnBandAndMode);
     if (!same)
         return std::nullopt;
-    same->bindValue(QStringLiteral(":call"), call);
-    same->bindValue(QStringLiteral(":band"), band);
-    same->bindValue(QStringLiteral(":mode"), mode);
-    std::optional<bool> found = findsRow(*same);
+    same->bind(":call", call);
+    same->bind(":band", band);
+    same->bind(":mode", mode);
+    std::optional<bool> found = same->findsRow();
     if (!found)
         return std::nullopt;
     if (*found)
         return WorkedOnBandAndMode;
 
-    QSqlQuery *otherBand = statement(CallOnOtherBand);
+    SqliteStatement *otherBand = statement(CallOnOtherBand);
     if (!otherBand)
         return std::nullopt;
-    otherBand->bindValue(QStringLiteral(":band"), band);
-    otherBand->bindValue(QStringLiteral(":call"), call);
-    found = findsRow(*otherBand);
+    otherBand->bind(":band", band);
+    otherBand->bind(":call", call);
+    found = otherBand->findsRow();
     if (!found)
         return std::nullopt;
     if (*found)
         return NewCallOnBandOrMode;
 
-    QSqlQuery *otherMode = statement(CallInOtherMode);
+    SqliteStatement *otherMode = statement(CallInOtherMode);
     if (!otherMode)
         return std::nullopt;
-    otherMode->bindValue(QStringLiteral(":band"), band);
-    otherMode->bindValue(QStringLiteral(":call"), call);
-    otherMode->bindValue(QStringLiteral(":mode"), mode);
-    found = findsRow(*otherMode);
+    otherMode->bind(":band", band);
+    otherMode->bind(":call", call);
+    otherMode->bind(":mode", mode);
+    found = otherMode->findsRow();
     if (!found)
         return std::nullopt;
     if (*found)
         return NewCallOnBandOrMode;
 
-    QSqlQuery *any = statement(CallWorked);
+    SqliteStatement *any = statement(CallWorked);
     if (!any)
         return std::nullopt;
-    any->bindValue(QStringLiteral(":call"), call);
-    found = findsRow(*any);
+    any->bind(":call", call);
+    found = any->findsRow();
     if (!found)
         return std::nullopt;
     return *found ? NothingNew : NewCall;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "SqliteStatement.h"
+
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 #include <array>
@@ -19,10 +20,12 @@ class LookupSettings;
 // (database()). Every value goes into a statement as a bound parameter; the log
 // table's name, read from Aconfig, goes in only when it is a plain identifier, and
 // quoted. A statement "finds a row" when its first row has a non-empty first
-// column. Each lookup statement is prepared once per log table and kept, since
-// FindCall runs for every decoded station; nothing else is kept between lookups,
-// and every statement is reset as soon as its row is read, so no read stays open
-// on an old state of the log and a QSO the host log has just saved counts at once.
+// column. FindCall runs for every decoded station, so each of its statements is
+// prepared once per log table and kept, and run on the connection's SQLite handle
+// (SqliteStatement) rather than through QSqlQuery. Nothing else is kept between
+// lookups, and every statement is reset as soon as its row is read, so no read
+// stays open on an old state of the log and a QSO the host log has just saved
+// counts at once.
 //
 // Everything here runs on the user-interface thread; nothing overlaps.
 class LogLookups
@@ -45,9 +48,9 @@ public:
     LogLookups &operator=(const LogLookups &) = delete;
 
     // The opening at start: the host log's registry key, its install path, the
-    // current log from its settings file, the database, the log's table from
-    // Aconfig, the check that the table is there, and the country files into
-    // countries, in that order. A failure stops the remaining steps and returns the
+    // current log from its settings file, the database (and its SQLite handle),
+    // the log's table from Aconfig, the check that the table is there, and the
+    // country files into countries, in that order. A failure stops the remaining steps and returns the
     // error's own text; empty when every step was done, and also when the registry
     // key cannot be opened, which stops the opening without a message
     // (isOpen() then stays false).
@@ -100,22 +103,21 @@ private:
 
     // The statement, prepared on first use for the current table; nullptr when
     // that fails (error, when given, says why).
-    QSqlQuery *statement(Statement s, QString *error = nullptr);
+    SqliteStatement *statement(Statement s, QString *error = nullptr);
     void dropStatements();
-    // Runs the statement with its values bound and tells whether it found a row.
-    std::optional<bool> findsRow(QSqlQuery &query);
-    std::optional<int> entityCode(const QString &prefix, const QString &band, const QString &mode);
-    std::optional<int> callsignCode(const QString &call, const QString &band, const QString &mode);
+    // The values in UTF-8, converted once for all the statements of a lookup.
+    std::optional<int> entityCode(const QByteArray &prefix, const QByteArray &band, const QByteArray &mode);
+    std::optional<int> callsignCode(const QByteArray &call, const QByteArray &band, const QByteArray &mode);
     void closeConnection();
 
     const LookupSettings &m_settings;
     CountryResolver *m_countries = nullptr;
     QString m_connectionName;
     QSqlDatabase m_database;
+    sqlite3 *m_handle = nullptr; // m_database's own
     QString m_logName;
     QString m_logTable;
     bool m_notConfirmed = false;
-    std::array<std::optional<QSqlQuery>, StatementCount> m_statements;
-    int m_callSignColumn = -1; // CallSign's place in the confirmation statements' rows
+    std::array<SqliteStatement, StatementCount> m_statements;
     quint64 m_generation = 0;
 };

@@ -3,7 +3,6 @@
 #include "LogLookups.h"
 #include "SqlIdentifier.h"
 
-#include <QVariant>
 
 namespace {
 
@@ -28,19 +27,17 @@ GridLookup::GridLookup(LogLookups &lookups)
 
 bool GridLookup::prepare()
 {
-    if (m_prepared && m_preparedFor == m_lookups.generation())
+    if (m_GridQuery.isPrepared() && m_preparedFor == m_lookups.generation())
         return true;
-    m_prepared = false;
+    m_GridQuery.finalize();
     const QString table = SqlIdentifier::quoted(m_lookups.currentLogTable());
-    if (table.isEmpty() || !m_lookups.isOpen())
+    sqlite3 *db = SqliteStatement::handleOf(m_lookups.database(), nullptr);
+    if (table.isEmpty() || !db)
         return false;
-    m_GridQuery = QSqlQuery(m_lookups.database());
-    m_GridQuery.setForwardOnly(true);
-    if (!m_GridQuery.prepare(QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc "
-                                            "ESCAPE '\\'")
-                                 .arg(table)))
+    if (!m_GridQuery.prepare(db, QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc "
+                                                "ESCAPE '\\'")
+                                     .arg(table)))
         return false;
-    m_prepared = true;
     m_preparedFor = m_lookups.generation();
     return true;
 }
@@ -51,12 +48,11 @@ std::optional<bool> GridLookup::WkdGrid(const QString &loc, const QString &mode)
         return false;
     if (!prepare())
         return std::nullopt;
-    m_GridQuery.bindValue(QStringLiteral(":mode"), mode);
-    m_GridQuery.bindValue(QStringLiteral(":loc"), likePrefix(loc));
-    if (!m_GridQuery.exec())
+    const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(loc).toUtf8();
+    m_GridQuery.bind(":mode", modeText);
+    m_GridQuery.bind(":loc", pattern);
+    const std::optional<bool> worked = m_GridQuery.findsRow();
+    if (!worked)
         return std::nullopt;
-    const bool worked = m_GridQuery.next() && !m_GridQuery.value(0).toString().isEmpty();
-    // Reset at once: an open read would keep seeing the log as it was.
-    m_GridQuery.finish();
-    return !worked;
+    return !*worked;
 }

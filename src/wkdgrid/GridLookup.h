@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlQuery>
+#include "SqliteStatement.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,11 +11,12 @@ class LogLookups;
 // Responsibility: WkdGrid, the new-locator test: whether a four-character locator
 // has no QSO in a mode in the current log, asked of the log database.
 //
-// It runs over LogLookups' connection and current table on a query object of its
-// own, so it never disturbs another window reading rows. The mode and the locator
-// are bound; the locator's % and _ are escaped, so a word that is no locator
-// matches only itself. The LIKE of the database ignores letter case, as the host
-// log's does. Destroy it before the LogLookups it uses.
+// It runs over LogLookups' connection and current table on a statement of its
+// own, so it never disturbs another window reading rows; the statement is
+// prepared once per log table, since the test runs for every CQ with a locator.
+// The mode and the locator are bound; the locator's % and _ are escaped, so a
+// word that is no locator matches only itself. The LIKE of the database ignores
+// letter case, as the host log's does. Destroy it before the LogLookups it uses.
 class GridLookup
 {
 public:
@@ -30,7 +32,6 @@ private:
     bool prepare();
 
     LogLookups &m_lookups;
-    QSqlQuery m_GridQuery;
-    bool m_prepared = false;
+    SqliteStatement m_GridQuery;
     quint64 m_preparedFor = 0; // the lookups' generation it was prepared in
 };

@@ -50,7 +50,8 @@ QsoRecord qso(const char *call, QDate date, const char *band, const char *mode, 
 
 // The main log: DL worked on 14 FT8 (LoTW) and, long ago, on 7 CW; K only before
 // 2023; JA only on 21; F only in a QSO not valid for DXCC; G on 14 in FT8 (eQSL)
-// and FT4 (paper); two calls without an entity, one with no band recorded.
+// and FT4 (paper); UA only in a QSO without a callsign; two calls without an
+// entity, one with no band recorded.
 class Lookups : public ::testing::Test
 {
 protected:
@@ -67,6 +68,7 @@ protected:
             qso("G2BBB", QDate(2024, 1, 1), "14", "FT4", "G", true, Paper),
             qso("Q1ABC", QDate(2024, 1, 1), "14", "FT4", "", false),
             qso("Q2NUL", QDate(2024, 1, 1), nullptr, "FT8", "", false),
+            qso("", QDate(2024, 1, 1), "14", "FT8", "UA", true, LoTW),
         };
         for (const QsoRecord &r : qsos)
             ASSERT_TRUE(log.add(r)) << qPrintable(log.error());
@@ -196,6 +198,9 @@ TEST_F(Lookups, confirmationTestIsPerBandWhateverTheCode)
         {"confirmed only on another band", "DL9ZZZ", "7", 6, true},
         {"never worked", "VK2ABC", "14", 1, true},
         {"confirmed in a QSO not valid for DXCC", "F5ABC", "14", 1, false},
+        // The mode test's first column is the callsign, and the confirmation
+        // counts only rows with one.
+        {"worked and confirmed only in a QSO without a callsign", "UA9ZZZ", "14", 6, true},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(find(c.call, c.band), c.code) << c.why;
