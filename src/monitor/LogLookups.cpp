@@ -227,7 +227,7 @@ std::optional<int> LogLookups::FindCall(const QString &call, const QString &band
     m_notConfirmed = false;
     if (call.isEmpty())
         return NothingNew;
-    if (!m_countries)
+    if (!m_countries || !m_handle || !m_database.isOpen())
         return std::nullopt;
 
     QString prefix;

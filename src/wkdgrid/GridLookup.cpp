@@ -46,7 +46,7 @@ std::optional<bool> GridLookup::WkdGrid(const QString &loc, const QString &mode)
 {
     if (loc.size() != 4)
         return false;
-    if (!prepare())
+    if (!m_lookups.isOpen() || !prepare())
         return std::nullopt;
     const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(loc).toUtf8();
     m_GridQuery.bind(":mode", modeText);
