@@ -21,8 +21,7 @@ sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &database, QString *error)
     const QVariant handle = database.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return fail(QStringLiteral("The log database's driver gives no SQLite handle."));
-    // The handle may only be given to the library that made it: Qt's driver must
-    // run the SQLite this program links, which its version text tells.
+    // A driver with a SQLite of its own shows it in its version.
     QSqlQuery version(database);
     if (!version.exec(QStringLiteral("SELECT sqlite_source_id()")) || !version.next())
         return fail(version.lastError().text());

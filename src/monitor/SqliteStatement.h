@@ -17,10 +17,11 @@ struct sqlite3_stmt;
 // each run rebuilds the result's record and converts every column of the row to
 // a QVariant, which costs more than the index search itself. Here a run binds,
 // steps and tells whether a column is empty, nothing more. The handle is that of
-// the QSQLITE connection, so this is still the one connection; it is used only
-// when Qt's SQLite driver runs the same SQLite library this program links
-// (handleOf() checks), and every statement must be finalized before the
-// connection closes.
+// the QSQLITE connection, so this is still the one connection. A handle may only
+// be given to the SQLite library that made it: the build links the system SQLite,
+// which Qt's driver uses where Qt is built with it (as Debian's is), and
+// handleOf() refuses a driver running another SQLite version. Every statement
+// must be finalized before the connection closes.
 class SqliteStatement
 {
 public:

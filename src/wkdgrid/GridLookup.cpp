@@ -3,7 +3,6 @@
 #include "LogLookups.h"
 #include "SqlIdentifier.h"
 
-
 namespace {
 
 QString likePrefix(const QString &text)
