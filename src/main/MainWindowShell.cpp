@@ -191,3 +191,9 @@ QDate MainWindowShell::DateTimePicker1() const
     const auto *picker = m_window.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
     return picker ? picker->date() : QDate();
 }
+
+bool MainWindowShell::cbFreq() const { return checked("cbFreq"); }
+int MainWindowShell::freqFormatIndex() const { return m_window.freqFormatIndex(); }
+bool MainWindowShell::cbLoc() const { return checked("cbLoc"); }
+bool MainWindowShell::cbSWL() const { return checked("cbSWL"); }
+bool MainWindowShell::cbdxMemo() const { return checked("cbdxMemo"); }

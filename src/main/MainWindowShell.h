@@ -6,6 +6,7 @@
 #include "LauncherSettings.h"
 #include "LauncherUi.h"
 #include "LookupSettings.h"
+#include "TransferSettings.h"
 #include "ShellActions.h"
 
 #include <QObject>
@@ -26,7 +27,8 @@ class MainWindowShell : public QObject,
                         public ShellActions,
                         public ActivitySettings,
                         public DecodeSettings,
-                        public LookupSettings
+                        public LookupSettings,
+                        public TransferSettings
 {
     Q_OBJECT
 
@@ -91,6 +93,13 @@ public:
     bool cbLoTWRec() const override;
     bool cbeQSLRec() const override;
     bool cbPaper() const override;
+
+    // TransferSettings
+    bool cbFreq() const override;
+    int freqFormatIndex() const override;
+    bool cbLoc() const override;
+    bool cbSWL() const override;
+    bool cbdxMemo() const override;
 
     // The Activity window's "CQ only" and "All" items, shown when a decoder starts.
     void setActivityFilters(std::function<void(const QString &)> show) { m_showActivityFilters = std::move(show); }

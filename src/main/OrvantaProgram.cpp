@@ -9,6 +9,8 @@
 #include "LogSwitchWatch.h"
 #include "MemberLists.h"
 #include "ProgramLogSwitch.h"
+#include "QsoEditor.h"
+#include "QsoTransferFlows.h"
 #include "Delay.h"
 #include "HostLog.h"
 #include "Launcher.h"
@@ -75,6 +77,12 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_stats = std::make_unique<TfrmStats>();
     m_chart = std::make_unique<TfrmChart>();
     wireWindows();
+
+    // What the decoder's Status and logged QSOs write into the host log's editor.
+    m_editor = std::make_unique<QsoEditor>(*m_ports.windows);
+    m_transfer = std::make_unique<QsoTransferFlows>(*m_editor, *m_shell, m_wkdGrid.get(),
+                                                    [](quint32 ms) { Delay(ms); });
+    m_dispatcher->setQsoTransfer(m_transfer.get());
 
     // The host log may open another log at any time: followed every second.
     m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_stats, *m_udp, *m_shell);

@@ -19,6 +19,8 @@ class LogLookups;
 class LogSwitchWatch;
 class MemberLists;
 class ProgramLogSwitch;
+class QsoEditor;
+class QsoTransferFlows;
 class HostLog;
 class Launcher;
 class MainWindowShell;
@@ -144,6 +146,8 @@ private:
     std::unique_ptr<DecodeInterpreter> m_interpreter;
     std::unique_ptr<ProgramLogSwitch> m_logSwitch;
     std::unique_ptr<LogSwitchWatch> m_logSwitchWatch;
+    std::unique_ptr<QsoEditor> m_editor;
+    std::unique_ptr<QsoTransferFlows> m_transfer;
     QTimer *m_logSwitchTimer = nullptr;
 
     HostLogHandOver::StartValues m_atStart;
