@@ -1,6 +1,7 @@
 // The transfer's own rules (reports, locator) and its waits, against the stand-in
 // host log's editor as a separate process.
 
+#include "GridMapView.h"
 #include "IntakeState.h"
 #include "QsoEditor.h"
 #include "QsoLoggedMessage.h"
@@ -21,6 +22,14 @@ struct Settings : TransferSettings
     bool cbLoc() const override { return loc; }
     bool cbSWL() const override { return swl; }
     bool cbdxMemo() const override { return memo; }
+};
+
+struct Map : GridMapView
+{
+    bool showing = false;
+    QStringList shown;
+    bool isShowing() const override { return showing; }
+    void ShowGridOnline(const QString &locator) override { shown << locator; }
 };
 
 } // namespace
@@ -59,7 +68,8 @@ TEST(QsoTransferFlows, waitsOnlyWhereTheEditorNeedsThem)
     QsoEditor editor(windows);
     Settings settings;
     QList<quint32> waits;
-    QsoTransferFlows flows(editor, settings, nullptr, [&waits](quint32 ms) { waits << ms; });
+    Map map;
+    QsoTransferFlows flows(editor, settings, &map, [&waits](quint32 ms) { waits << ms; });
     IntakeState state;
     state.decoderCaption = QStringLiteral("WSJT-X v2.6.1");
     state.edmhz = QStringLiteral("14.074.00");
@@ -67,24 +77,30 @@ TEST(QsoTransferFlows, waitsOnlyWhereTheEditorNeedsThem)
     qso.dxCall = QStringLiteral("K1ABC");
     qso.mode = QStringLiteral("FT8");
     qso.txFrequency = 14074000;
+    qso.dxGrid = QStringLiteral("FN42");
 
     const struct
     {
         const char *what;
         const char *inEditor;
         bool swl;
+        bool mapShowing;
         QList<quint32> waits;
     } cases[] = {
-        {"a new call", "", false, {1000, 1000}},
-        {"the call already there", "K1ABC", false, {1000}},
-        {"SWL", "K1ABC", true, {1000, 1000}},
+        {"a new call", "", false, true, {1000, 1000}},
+        {"the call already there", "K1ABC", false, false, {1000}},
+        {"SWL", "K1ABC", true, false, {1000, 1000}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         editor.GetCall(QLatin1String(c.inEditor));
         settings.swl = c.swl;
+        map.showing = c.mapShowing;
+        map.shown.clear();
         waits.clear();
         flows.qsoLogged(qso, state);
         EXPECT_EQ(waits, c.waits);
+        // A map on screen shows the partner's square at once.
+        EXPECT_EQ(map.shown, c.mapShowing ? QStringList{QStringLiteral("FN42")} : QStringList());
     }
 }
