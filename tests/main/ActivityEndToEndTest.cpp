@@ -3,41 +3,24 @@
 // on a log whose QSOs the test chose, and a running process named like WSJT-X.
 
 #include "CountryResolver.h"
-#include "CurrentUserRegistry.h"
 #include "DatagramBuilder.h"
 #include "Eventually.h"
-#include "HostLog.h"
 #include "HostLogStore.h"
 #include "LogLookups.h"
-#include "MessageDispatcher.h"
-#include "NamedProcess.h"
-#include "OrvantaProgram.h"
-#include "ProgramLauncher.h"
+#include "ProgramRig.h"
 #include "QsoEditor.h"
 #include "QsoRecord.h"
-#include "StandInHostLog.h"
-#include "SystemProcessTable.h"
-#include "SystemWindowSystem.h"
-#include "TfrmMain.h"
 #include "TfrmStats.h"
-#include "UdpEndpoints.h"
 #include "TfrmWSJTMonitor.h"
+#include "UdpEndpoints.h"
 #include "WindowSocketClient.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QFile>
 #include <QLabel>
-#include <QNetworkDatagram>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -45,73 +28,22 @@
 
 namespace {
 
-struct NoPrograms : ProgramLauncher
-{
-    bool startDetached(const QString &, const QStringList &, const QString &, QString *) override { return true; }
-};
-
 constexpr quint32 Blue = 16711680, Green = 32768, Red = 255, Fuchsia = 16711935;
 
-quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
-
-class ActivityEndToEnd : public ::testing::Test
+class ActivityEndToEnd : public ::testing::Test, public ProgramRig
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(writeLog()) << "the test's log";
-        registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
         QFile lotw(standIn.installPath() + QStringLiteral("Download/LoTW_Data.txt"));
         ASSERT_TRUE(lotw.open(QIODevice::WriteOnly));
         lotw.write("ZS6ABC\r\nDL2BBB\r\n");
         lotw.close();
-        ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
-
-        // Orvanta as the user set it up: the Interface listener on a free port, the
-        // Activity window at start, WSJT-X started with it (nothing really starts).
-        m_port = freeUdpPort();
-        const QString wsjtx = m_folder.filePath(QStringLiteral("wsjtx"));
-        QFile(wsjtx).open(QIODevice::WriteOnly);
-        QFile settings(m_folder.filePath(QStringLiteral("Orvanta.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\n"
-                                      "edIntUDPPort_Text=%2\r\ncbActivityShow_Checked=True\r\ncbOmniRig_Checked=False\r\n")
-                           .arg(wsjtx)
-                           .arg(m_port)
-                           .toUtf8());
-        settings.close();
-
-        OrvantaProgram::Options options;
-        options.settingsPath = settings.fileName();
-        options.messages = [this](bool, const QString &text) { messages << text; };
-        options.ticks = [this] { return now; };
-        m_program = std::make_unique<OrvantaProgram>(
-            OrvantaProgram::Ports{&processes, &windows, &registry, &programs, nullptr}, options);
-        QSignalSpy started(m_program.get(), &OrvantaProgram::startUpFinished);
-        m_program->start();
-        ASSERT_TRUE(started.wait(15000));
-        ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        // The Activity window at start; the receive periods timed by the test's clock.
+        ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("cbActivityShow_Checked=True\r\n"),
+                                             QStringLiteral("WSJT-X"), [this] { return now; }));
         ASSERT_TRUE(monitor().isVisible());
-        decoderProcess = std::make_unique<NamedProcess>(QStringLiteral("wsjtx"));
-
-        ASSERT_TRUE(decoder.bind(QHostAddress::LocalHost, 0));
-        send(Datagrams::heartbeat());
-        ASSERT_TRUE(receive().size() > 0) << "the Replay answer";
-        Datagrams::StatusFields status;
-        status.dxCall.clear();
-        send(Datagrams::status(status));
-        ASSERT_TRUE(waitFor([&] { return m_program->dispatcher().state().currentBand == QLatin1String("14"); }));
-    }
-
-    void TearDown() override
-    {
-        if (m_program)
-            m_program->mainWindow().close();
     }
 
     // The log the lookups will see: a few QSOs on 20 m and 40 m, stamped with their
@@ -154,56 +86,20 @@ protected:
         return true;
     }
 
-    template <typename Done>
-    bool waitFor(Done done, int ms = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QTest::qWait(10);
-        }
-        return true;
-    }
-
-    void send(const QByteArray &datagram) { decoder.writeDatagram(datagram, QHostAddress::LocalHost, m_port); }
-    QByteArray receive()
-    {
-        QByteArray answer;
-        waitFor([&] {
-            if (decoder.hasPendingDatagrams())
-                answer = decoder.receiveDatagram().data();
-            return !answer.isEmpty();
-        });
-        return answer;
-    }
-
     // Sends Decodes and waits until the datagram road has handled them all.
     void decodes(const QStringList &messages)
     {
-        QSignalSpy handled(&m_program->dispatcher(), &MessageDispatcher::datagramHandled);
+        QList<QByteArray> datagrams;
         for (const QString &m : messages)
-            send(Datagrams::decode(m));
-        ASSERT_TRUE(waitFor([&] { return handled.count() >= messages.size(); }));
+            datagrams << Datagrams::decode(m);
+        handle(datagrams);
     }
 
-    TfrmWSJTMonitor &monitor() { return m_program->monitorWindow(); }
+    TfrmWSJTMonitor &monitor() { return program->monitorWindow(); }
     QString cellText(int i) { return monitor().cellLabel(i)->text(); }
     quint32 cellColour(int i) { return monitor().board().cell(i).textColour; }
 
-    StandInHostLog standIn{10};
-    CurrentUserRegistry registry;
-    SystemWindowSystem windows;
-    SystemProcessTable processes;
-    NoPrograms programs;
-    QTemporaryDir m_folder;
-    quint16 m_port = 0;
     quint32 now = 100000;
-    QStringList messages;
-    std::unique_ptr<OrvantaProgram> m_program;
-    std::unique_ptr<NamedProcess> decoderProcess;
-    QUdpSocket decoder;
 };
 
 } // namespace
@@ -248,7 +144,7 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
     EXPECT_EQ(cellText(0), QStringLiteral(" W1AW "));
 
     // The decoder's Clear empties it.
-    QSignalSpy handled(&m_program->dispatcher(), &MessageDispatcher::datagramHandled);
+    QSignalSpy handled(&program->dispatcher(), &MessageDispatcher::datagramHandled);
     send(Datagrams::clear());
     ASSERT_TRUE(waitFor([&] { return handled.count() == 1; }));
     EXPECT_EQ(monitor().board().nextCell(), 0);
@@ -261,7 +157,7 @@ TEST_F(ActivityEndToEnd, doubleClickAnswersTheStationFromTheListenersSocket)
     ASSERT_EQ(cellText(0), QStringLiteral(" ZS6ABC "));
     // The cell keeps the decode in the Reply's layout, still typed as a Decode.
     const QByteArray slot = monitor().board().cell(0).slot;
-    ASSERT_EQ(slot, m_program->dispatcher().state().rawDecode);
+    ASSERT_EQ(slot, program->dispatcher().state().rawDecode);
     ASSERT_TRUE(slot.contains("CQ ZS6ABC KG33"));
     QTest::mouseDClick(monitor().cellLabel(0), Qt::LeftButton);
     QByteArray reply = slot;
@@ -304,7 +200,7 @@ TEST_F(ActivityEndToEnd, screenshotOfAFilledWindow)
     if (folder.isEmpty())
         GTEST_SKIP() << "ORVANTA_SCREENSHOT_DIR not set";
     monitor().board().LoTWUsers = true;
-    m_program->mainWindow().findChild<QWidget *>(QStringLiteral("cbRR73"))->setProperty("checked", true);
+    program->mainWindow().findChild<QWidget *>(QStringLiteral("cbRR73"))->setProperty("checked", true);
     decodes({
         QStringLiteral("CQ ZS6ABC KG33"), QStringLiteral("QRZ JA1XYZ PM95"), QStringLiteral("CQ DX VK2XYZ QF56"),
         QStringLiteral("K1ABC G4ABC RR73"), QStringLiteral("CQ F5XYZ JN18"), QStringLiteral("CQ DL2BBB JO62"),
@@ -329,9 +225,9 @@ TEST_F(ActivityEndToEnd, aLogSwitchInTheHostLogIsFollowed)
     ASSERT_TRUE(waitFor([&] { return monitor().windowTitle() == QLatin1String("Log Portable"); }, 5000));
     EXPECT_EQ(monitor().board().nextCell(), 0);
     EXPECT_TRUE(cellText(0).isEmpty());
-    EXPECT_TRUE(m_program->endpoints().isActive(UdpEndpoints::wsjtUDPServer));
-    EXPECT_EQ(m_program->statsWindow().windowTitle(), QStringLiteral("Statistics for log Portable"));
-    EXPECT_EQ(m_program->lookups().currentLogName(), QStringLiteral("Portable"));
+    EXPECT_TRUE(program->endpoints().isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_EQ(program->statsWindow().windowTitle(), QStringLiteral("Statistics for log Portable"));
+    EXPECT_EQ(program->lookups().currentLogName(), QStringLiteral("Portable"));
 
     // The lookups now answer from the new log, where nobody is worked yet.
     decodes({QStringLiteral("CQ G4ABC IO91")});

@@ -2,19 +2,10 @@
 // (offscreen) over real loopback UDP, a running process named like the decoder,
 // and the stand-in host log as a separate process whose saved rows are read back.
 
-#include "CurrentUserRegistry.h"
 #include "DatagramBuilder.h"
 #include "Eventually.h"
-#include "HostLog.h"
-#include "MessageDispatcher.h"
-#include "NamedProcess.h"
-#include "OrvantaProgram.h"
-#include "ProgramLauncher.h"
+#include "ProgramRig.h"
 #include "QsoEditor.h"
-#include "StandInHostLog.h"
-#include "SystemProcessTable.h"
-#include "SystemWindowSystem.h"
-#include "TfrmMain.h"
 #include "WindowSocketClient.h"
 
 #include <QAbstractButton>
@@ -35,11 +26,6 @@
 
 namespace {
 
-struct NoPrograms : ProgramLauncher
-{
-    bool startDetached(const QString &, const QStringList &, const QString &, QString *) override { return true; }
-};
-
 // A logged QSO as JTDX lays it out: no exchange fields after "My grid".
 QByteArray jtdxQsoLogged(const QString &call, const QString &grid, quint64 hertz, const QString &sent,
                          const QString &received, const QString &comment)
@@ -51,48 +37,14 @@ QByteArray jtdxQsoLogged(const QString &call, const QString &grid, quint64 hertz
         .utf8(QStringLiteral("JO62"));
 }
 
-class Transfer : public ::testing::Test
+class Transfer : public ::testing::Test, public ProgramRig
 {
 public:
+    // The frequency from the decoder in the "14.076.23" format, to start with.
     void start(const QString &decoderId = QStringLiteral("WSJT-X"))
     {
-        registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
-        ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
-        QUdpSocket probe;
-        probe.bind(QHostAddress::LocalHost, 0);
-        m_port = probe.localPort();
-        probe.close();
-        const QString wsjtx = m_folder.filePath(QStringLiteral("wsjtx"));
-        QFile(wsjtx).open(QIODevice::WriteOnly);
-        QFile settings(m_folder.filePath(QStringLiteral("Orvanta.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\n"
-                                      "edIntUDPPort_Text=%2\r\ncbOmniRig_Checked=False\r\ncbFreq_Checked=True\r\n"
-                                      "RadioGroup_ItemIndex=1\r\n")
-                           .arg(wsjtx)
-                           .arg(m_port)
-                           .toUtf8());
-        settings.close();
-
-        OrvantaProgram::Options options;
-        options.settingsPath = settings.fileName();
-        options.messages = [this](bool, const QString &text) { messages << text; };
-        m_program = std::make_unique<OrvantaProgram>(
-            OrvantaProgram::Ports{&processes, &windows, &registry, &programs, nullptr}, options);
-        QSignalSpy started(m_program.get(), &OrvantaProgram::startUpFinished);
-        m_program->start();
-        ASSERT_TRUE(started.wait(15000));
-        ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-        decoderProcess = std::make_unique<NamedProcess>(QStringLiteral("wsjtx"));
-        ASSERT_TRUE(decoder.bind(QHostAddress::LocalHost, 0));
-        handle({Datagrams::heartbeat(decoderId, QStringLiteral("2.6.1")), status()});
-        ASSERT_EQ(m_program->dispatcher().state().currentBand, QStringLiteral("14"));
-    }
-
-    void TearDown() override
-    {
-        if (m_program)
-            m_program->mainWindow().close();
+        ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("cbFreq_Checked=True\r\nRadioGroup_ItemIndex=1\r\n"),
+                                             decoderId));
     }
 
     static QByteArray status(quint8 special = 0, const QString &dxCall = QString())
@@ -104,22 +56,9 @@ public:
         return Datagrams::status(f);
     }
 
-    // Sends the datagrams and waits until the program has handled every one.
-    void handle(const QList<QByteArray> &datagrams, int ms = 30000)
-    {
-        QSignalSpy handled(&m_program->dispatcher(), &MessageDispatcher::datagramHandled);
-        for (const QByteArray &d : datagrams)
-            decoder.writeDatagram(d, QHostAddress::LocalHost, m_port);
-        QElapsedTimer t;
-        t.start();
-        while (handled.count() < datagrams.size() && t.elapsed() < ms)
-            QTest::qWait(10);
-        ASSERT_EQ(handled.count(), datagrams.size());
-    }
-
     void check(const char *control, bool on)
     {
-        auto *box = m_program->mainWindow().findChild<QAbstractButton *>(QLatin1String(control));
+        auto *box = program->mainWindow().findChild<QAbstractButton *>(QLatin1String(control));
         if (box->isChecked() != on)
             box->click();
     }
@@ -132,18 +71,7 @@ public:
     QJsonObject fields() { return control.call(QStringLiteral("standin.fields")).toObject(); }
     QString row(const char *key) { return lastRow().value(QLatin1String(key)).toString(); }
 
-    StandInHostLog standIn{10};
-    CurrentUserRegistry registry;
-    SystemWindowSystem windows;
-    SystemProcessTable processes;
-    NoPrograms programs;
     WindowSocketClient control;
-    QTemporaryDir m_folder;
-    quint16 m_port = 0;
-    QStringList messages;
-    std::unique_ptr<OrvantaProgram> m_program;
-    std::unique_ptr<NamedProcess> decoderProcess;
-    QUdpSocket decoder;
 };
 
 } // namespace
@@ -152,7 +80,7 @@ public:
 // is read back from the host log's saved row.
 TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     QsoEditor editor(windows);
     struct Case
     {
@@ -174,7 +102,7 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
     };
     const auto format = [](int index) {
         return [index](Transfer &t, QsoEditor &) {
-            t.m_program->mainWindow().findChild<QRadioButton *>(QStringLiteral("rbFreq%1").arg(index))->click();
+            t.program->mainWindow().findChild<QRadioButton *>(QStringLiteral("rbFreq%1").arg(index))->click();
         };
     };
     const Case cases[] = {
@@ -262,7 +190,7 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
 // JTDX sends no exchanges; its reports and comment land as they are.
 TEST_F(Transfer, jtdxLayoutLands)
 {
-    start(QStringLiteral("JTDX"));
+    ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("JTDX")));
     handle({status(3)}); // a contest mode only counts for WSJT-X
     handle({jtdxQsoLogged(QStringLiteral("JA1XYZ"), QStringLiteral("PM95"), 14074500, QStringLiteral("+07"),
                           QStringLiteral("-09"), QStringLiteral("jtdx qso"))});
@@ -279,18 +207,18 @@ TEST_F(Transfer, jtdxLayoutLands)
 // window answers the user meanwhile.
 TEST_F(Transfer, tenQsosBackToBackLandInOrderOnceEach)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const int before = lastRows(100000).size();
     int ticks = 0;
     QTimer ui;
     QObject::connect(&ui, &QTimer::timeout, [&ticks] { ++ticks; });
     ui.start(100);
     int handledSoFar = 0;
-    QObject::connect(&m_program->dispatcher(), &MessageDispatcher::datagramHandled, [&] { ++handledSoFar; });
+    QObject::connect(&program->dispatcher(), &MessageDispatcher::datagramHandled, [&] { ++handledSoFar; });
     int handledAtClick = -1;
     bool clickTookEffect = false;
     QTimer::singleShot(3000, [&] {
-        auto *box = m_program->mainWindow().findChild<QAbstractButton *>(QStringLiteral("cbNew"));
+        auto *box = program->mainWindow().findChild<QAbstractButton *>(QStringLiteral("cbNew"));
         box->click();
         handledAtClick = handledSoFar;
         clickTookEffect = box->isChecked();
@@ -321,7 +249,7 @@ TEST_F(Transfer, tenQsosBackToBackLandInOrderOnceEach)
 // A QSO being edited in the host log is left alone: only frequencies are written.
 TEST_F(Transfer, anOpenExistingQsoEditorGetsOnlyTheFrequencies)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const int before = lastRows(1000).size();
     QsoEditor editor(windows);
     editor.GetCall(QStringLiteral("G4XYZ"));
@@ -348,7 +276,7 @@ TEST_F(Transfer, anOpenExistingQsoEditorGetsOnlyTheFrequencies)
 // the host log as typed; a QSO Logged cut short writes and saves nothing.
 TEST_F(Transfer, oddTextsLandAsTextAndACutShortQsoLogsNothing)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     Datagrams::QsoFields f;
     f.dxCall = QStringLiteral("W1AW/P");
     f.comment = QStringLiteral("it's; \"DROP TABLE LOG1;--\" \x01 ") + QString(200, QLatin1Char('x'));
