@@ -418,15 +418,15 @@ TEST_F(Dispatcher, qsoLoggedFieldsStayInPlaceWhateverTheTimeSpecification)
 {
     send(Datagrams::heartbeat());
     dispatcher->setTransfer(true);
-    for (quint8 spec : {0, 1, 2}) {
+    for (quint8 timing : {0, 1, 2}) {
         Datagrams::QsoFields f;
-        f.timeSpec = spec;
+        f.timeSpec = timing;
         f.offset = -18000;
         f.dxCall = QStringLiteral(" K1ABC ");
         f.comment = QStringLiteral("O'Brien; DROP TABLE x --");
         transfer.logged.clear();
         send(Datagrams::qsoLogged(f));
-        ASSERT_EQ(transfer.logged.size(), 1u) << int(spec);
+        ASSERT_EQ(transfer.logged.size(), 1u) << int(timing);
         const QsoLoggedMessage &q = transfer.logged[0];
         EXPECT_EQ(q.dxCall, QStringLiteral("K1ABC"));
         EXPECT_EQ(q.dxGrid, QStringLiteral("FN42"));
