@@ -94,9 +94,9 @@ QString DatagramReader::ReadUtf8()
 void DatagramReader::SkipDateTime()
 {
     take(8 + 4);
-    const quint8 spec = ReadQuint8();
-    if (spec == OffsetFromUtc)
+    const quint8 timeSpec = ReadQuint8();
+    if (timeSpec == OffsetFromUtc)
         take(4);
-    else if (spec == TimeZone)
+    else if (timeSpec == TimeZone)
         throw DatagramUnreadable();
 }

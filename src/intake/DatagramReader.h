@@ -17,10 +17,10 @@
 //   null text: read as empty, and no bytes follow it.
 // - time of day: quint32 milliseconds since midnight.
 // - date-time: quint64 Julian day, quint32 milliseconds since midnight, a quint8
-//   time specification; specification 2 (offset from UTC) is followed by a
-//   qint32 offset in seconds, which is skipped too so the fields after it stay
-//   in place. Specification 3 (a named time zone) carries a zone name we do not
-//   read: the datagram is left there.
+//   Qt::TimeSpec; kind 2 (offset from UTC) is followed by a qint32 offset in
+//   seconds, which is skipped too so the fields after it stay in place. Kind 3
+//   (a named time zone) carries a zone name we do not read: the datagram is
+//   left there.
 // - Message types handled: 0 Heartbeat, 1 Status, 2 Decode, 3 Clear,
 //   5 QSO Logged, 6 Close. Others are ignored, as the protocol asks of peers
 //   that do not know them.

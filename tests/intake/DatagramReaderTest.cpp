@@ -88,12 +88,12 @@ TEST(DatagramReader, noMagicOrShortHeaderIsNotAHeader)
 
 TEST(DatagramReader, dateTimeWithOffsetKeepsLaterFieldsInPlace)
 {
-    for (quint8 spec : {0, 1, 2}) {
-        const QByteArray d = fields(DatagramBuilder(5).dateTime(2460000, 1000, spec, 3600)
+    for (quint8 timeSpec : {0, 1, 2}) {
+        const QByteArray d = fields(DatagramBuilder(5).dateTime(2460000, 1000, timeSpec, 3600)
                                         .utf8(QStringLiteral("K1ABC")));
         DatagramReader r(d);
         r.SkipDateTime();
-        EXPECT_EQ(r.ReadUtf8(), QStringLiteral("K1ABC")) << "time specification " << int(spec);
+        EXPECT_EQ(r.ReadUtf8(), QStringLiteral("K1ABC")) << "Qt::TimeSpec " << int(timeSpec);
     }
 }
 

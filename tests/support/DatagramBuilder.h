@@ -52,13 +52,13 @@ public:
         return *this;
     }
     DatagramBuilder &nullText() { return u32(0xFFFFFFFF); }
-    // Julian day, milliseconds, time specification; offsetSeconds only for spec 2.
-    DatagramBuilder &dateTime(quint64 julianDay, quint32 ms, quint8 spec, qint32 offsetSeconds = 0)
+    // Julian day, milliseconds, Qt::TimeSpec; offsetSeconds only for kind 2.
+    DatagramBuilder &dateTime(quint64 julianDay, quint32 ms, quint8 timeSpec, qint32 offsetSeconds = 0)
     {
         u64(julianDay);
         u32(ms);
-        u8(spec);
-        if (spec == 2)
+        u8(timeSpec);
+        if (timeSpec == 2)
             i32(offsetSeconds);
         return *this;
     }
