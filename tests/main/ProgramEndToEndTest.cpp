@@ -44,24 +44,48 @@ void writeDecoder(const QString &path)
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-} // namespace
-
-TEST(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram)
+// The stand-in host log running with OmniRig chosen by its menu, and the program's
+// executable in a folder of its own, where its settings go too.
+class ProgramEndToEnd : public ::testing::Test
 {
-    StandInHostLog standIn(10); // its runtime and configuration folders are ours too
-    CurrentUserRegistry registry;
-    registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
-    registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("OmniRigCAT_Checked"), QStringLiteral("True"));
-    ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
-    WindowSocketClient control;
-    auto omniRigOn = [&] {
-        return control.call(QStringLiteral("standin.state")).toObject().value(QStringLiteral("omniRigOn")).toBool();
-    };
+protected:
+    void SetUp() override
+    {
+        registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
+        registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("OmniRigCAT_Checked"), QStringLiteral("True"));
+        ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_EXE), exe));
+    }
 
-    // The program in a folder of its own, its settings beside it.
+    bool omniRigOn()
+    {
+        return control.call(QStringLiteral("standin.state")).toObject().value(QStringLiteral("omniRigOn")).toBool();
+    }
+
+    // Starts Orvanta off-screen in its folder.
+    void startOrvanta(QProcess::ProcessChannelMode channels)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        orvanta.setProcessEnvironment(env);
+        orvanta.setWorkingDirectory(folder.path());
+        orvanta.setProcessChannelMode(channels);
+        orvanta.start(exe, {});
+        ASSERT_TRUE(orvanta.waitForStarted(5000));
+    }
+
+    StandInHostLog standIn{10}; // its runtime and configuration folders are ours too
+    CurrentUserRegistry registry;
+    WindowSocketClient control;
     QTemporaryDir folder;
     const QString exe = folder.filePath(QStringLiteral("Orvanta"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_EXE), exe));
+    QProcess orvanta;
+};
+
+} // namespace
+
+TEST_F(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram)
+{
     const QString decoder = folder.filePath(QStringLiteral("wsjtx"));
     writeDecoder(decoder);
     const quint16 port = freeUdpPort();
@@ -77,14 +101,7 @@ TEST(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram
                       .toUtf8());
     }
 
-    QProcess orvanta;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    orvanta.setProcessEnvironment(env);
-    orvanta.setWorkingDirectory(folder.path());
-    orvanta.setProcessChannelMode(QProcess::MergedChannels);
-    orvanta.start(exe, {});
-    ASSERT_TRUE(orvanta.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(startOrvanta(QProcess::MergedChannels));
     QByteArray console;
     auto printed = [&](const QByteArray &line) {
         orvanta.waitForReadyRead(20);
@@ -128,7 +145,7 @@ TEST(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram
     QElapsedTimer sinceClose;
     sinceClose.start();
     wsjtx.writeDatagram(Datagrams::close(), QHostAddress::LocalHost, port);
-    EXPECT_TRUE(eventually(omniRigOn, 5000));
+    EXPECT_TRUE(eventually([&] { return omniRigOn(); }, 5000));
     const qint64 handedBack = sinceClose.elapsed();
     EXPECT_TRUE(orvanta.waitForFinished(10000));
     const qint64 ended = sinceClose.elapsed();
@@ -155,27 +172,9 @@ TEST(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram
 
 // Ended by the system (SIGTERM, or Ctrl+C where it runs without a screen), the
 // program closes as its close button does: rig control back, settings written.
-TEST(ProgramEndToEnd, terminationRunsTheCloseSequence)
+TEST_F(ProgramEndToEnd, terminationRunsTheCloseSequence)
 {
-    StandInHostLog standIn(10);
-    CurrentUserRegistry registry;
-    registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("IfShowOmniRig"), QStringLiteral("False"));
-    ASSERT_TRUE(standIn.start()) << standIn.error().toStdString();
-    WindowSocketClient control;
-    auto omniRigOn = [&] {
-        return control.call(QStringLiteral("standin.state")).toObject().value(QStringLiteral("omniRigOn")).toBool();
-    };
-
-    QTemporaryDir folder;
-    const QString exe = folder.filePath(QStringLiteral("Orvanta"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_EXE), exe));
-    QProcess orvanta;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    orvanta.setProcessEnvironment(env);
-    orvanta.setProcessChannelMode(QProcess::ForwardedChannels);
-    orvanta.start(exe, {});
-    ASSERT_TRUE(orvanta.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(startOrvanta(QProcess::ForwardedChannels));
     ASSERT_TRUE(eventually([&] { return !omniRigOn(); }, 15000)) << "the start-up took rig control";
 
     orvanta.terminate();
