@@ -3,6 +3,8 @@
 #include "UdpEndpoints.h"
 
 #include <QDir>
+#include "Fixtures.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,19 +17,6 @@ QString fixture(const char *name)
     return QStringLiteral(ORVANTA_FIXTURES_DIR "/settings/") + QString::fromLatin1(name);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
-}
 
 QList<FormStorage *> storages(OrvantaSettings &s)
 {
@@ -227,7 +216,7 @@ TEST(OrvantaSettings, unchangedSettingsAreWrittenBackAsTheyWereWithUnknownKeysKe
     EXPECT_EQ(after.value(QStringLiteral("SomeoneElse"), QStringLiteral("Other")), QStringLiteral("spaced value"));
 
     // Windows line ends throughout.
-    const QByteArray text = contents(path);
+    const QByteArray text = fileContents(path);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }
 
@@ -235,7 +224,7 @@ TEST(OrvantaSettings, aValueThatIsNotOneIsSkippedAndTheDefaultKept)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Orvanta.ini"));
-    write(path,
+    writeFile(path,
           "[tfrmmain]\n"
           "cbOmniRig_Checked=Yes\n"
           "SpinEdit1_Value=ten\n"
@@ -291,7 +280,7 @@ TEST(OrvantaSettings, storedListenerPairAppliedInOrderGivesTheDesignedChoice)
     const QString path = dir.filePath(QStringLiteral("Orvanta.ini"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
-        write(path, QByteArray("[TfrmMain]\r\n") + c.stored);
+        writeFile(path, QByteArray("[TfrmMain]\r\n") + c.stored);
         OrvantaSettings settings;
         settings.load(path);
         UdpEndpoints udp;
@@ -314,7 +303,7 @@ TEST(OrvantaSettings, aFailedSaveLeavesThePreviousFileAsItWas)
     // file itself exists: the save fails after the settings were changed.
     const QString path = dir.filePath(QString(245, QLatin1Char('o')) + QStringLiteral(".ini"));
     ASSERT_TRUE(QFile::copy(fixture("every-key.ini"), path));
-    const QByteArray before = contents(path);
+    const QByteArray before = fileContents(path);
 
     OrvantaSettings settings;
     settings.load(path);
@@ -323,7 +312,7 @@ TEST(OrvantaSettings, aFailedSaveLeavesThePreviousFileAsItWas)
     QString error;
     EXPECT_FALSE(settings.save(path, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(fileContents(path), before);
 
     // A path that is a folder: nothing written, the caller told.
     const QString folder = dir.filePath(QStringLiteral("Orvanta.ini"));

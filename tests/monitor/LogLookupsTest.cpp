@@ -88,18 +88,21 @@ protected:
     LogLookups lookups{settings};
 };
 
+// One lookup and the find code it must give.
+struct FindCase
+{
+    const char *why;
+    const char *call;
+    const char *band;
+    const char *mode;
+    int code;
+};
+
 } // namespace
 
 TEST_F(Lookups, entityCodesComeBeforeCallsignCodes)
 {
-    const struct
-    {
-        const char *why;
-        const char *call;
-        const char *band;
-        const char *mode;
-        int code;
-    } cases[] = {
+    const FindCase cases[] = {
         {"entity never worked", "VK2ABC", "14", "FT8", 1},
         {"entity only in QSOs not valid for DXCC", "F5ABC", "14", "FT8", 1},
         {"entity worked, not on this band", "DL9ZZZ", "21", "FT8", 2},
@@ -120,14 +123,7 @@ TEST_F(Lookups, entityCodesComeBeforeCallsignCodes)
 TEST_F(Lookups, callWithoutEntityGetsOnlyCallsignCodes)
 {
     settings.lotw = settings.eqsl = settings.paper = true;
-    const struct
-    {
-        const char *why;
-        const char *call;
-        const char *band;
-        const char *mode;
-        int code;
-    } cases[] = {
+    const FindCase cases[] = {
         {"worked on this band in this mode", "Q1ABC", "14", "FT4", 3},
         {"worked on another band", "Q1ABC", "7", "FT4", 4},
         {"worked on this band in another mode", "Q1ABC", "14", "FT8", 4},

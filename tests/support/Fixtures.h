@@ -9,6 +9,21 @@
 #error "ORVANTA_FIXTURES_DIR must name the tests' fixture folder"
 #endif
 
+// A whole file as bytes (empty when it cannot be read), and a file written whole.
+inline QByteArray fileContents(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+inline void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+}
+
 inline QString fixturePath(const QString &name)
 {
     return QStringLiteral(ORVANTA_FIXTURES_DIR "/") + name;
