@@ -10,6 +10,7 @@
 #include "TextTrim.h"
 #include "UserLists.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -19,6 +20,20 @@ namespace {
 quint32 freshStartAfter(const QString &currentMode)
 {
     return currentMode == QLatin1String("FT4") ? 3000 : 7000;
+}
+
+// The word between CQ and the callsign. The protocol packs a CQ modifier of one to
+// four letters ("CQ DX", "CQ POTA", "CQ E") or of three digits ("CQ 123"); no
+// callsign looks like either, as a callsign has a letter and a digit. Any word of
+// two characters and "TEST" have always been taken this way too.
+bool isCqModifier(const QString &word)
+{
+    if (word.size() == 2 || word == QLatin1String("TEST"))
+        return true;
+    const auto all = [&word](auto test) { return std::all_of(word.cbegin(), word.cend(), test); };
+    const auto letter = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return (word.size() >= 1 && word.size() <= 4 && all(letter)) || (word.size() == 3 && all(digit));
 }
 
 } // namespace
@@ -75,7 +90,7 @@ void DecodeInterpreter::placeEntry(const DecodeMessage &decode, IntakeState &sta
     if (first == QLatin1String("CQ") || first == QLatin1String("QRZ")) {
         state.cqFlag = true;
         const QString next = MessageWords::NextWord(message, position);
-        if (next.size() == 2 || next == QLatin1String("TEST")) {
+        if (isCqModifier(next)) {
             state.cqDirection = next;
             call = MessageWords::NextWord(message, position);
         } else {
@@ -100,7 +115,7 @@ void DecodeInterpreter::placeEntry(const DecodeMessage &decode, IntakeState &sta
         return;
 
     // Looked up before the callsign check, so every word that passed the menu is
-    // looked up, POTA too; a failed lookup skips the station silently.
+    // looked up; a failed lookup skips the station silently.
     const QString mode = TrimText(state.edmode);
     const std::optional<int> find = m_ports.lookups->FindCall(call, state.currentBand, mode);
     if (!find)
@@ -123,8 +138,10 @@ void DecodeInterpreter::placeEntry(const DecodeMessage &decode, IntakeState &sta
         locnew = *isNew ? 1 : 0;
     }
 
+    // The modifier tells who is called (DX, a park, a summit), so it is shown;
+    // a contest call's TEST is not.
     QString entry = call;
-    if (state.cqDirection.size() == 2)
+    if (!state.cqDirection.isEmpty() && state.cqDirection != QLatin1String("TEST"))
         entry += QLatin1Char(' ') + state.cqDirection;
     // JTDX marks its low-confidence decodes; the others' flag is not shown.
     if (state.decoderIsJtdx() && decode.lowConfidence)

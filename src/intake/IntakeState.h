@@ -28,7 +28,7 @@ struct IntakeState
     bool rr73Flag = false;
     bool lotwUser = false;
     bool eqslUser = false;
-    QString cqDirection;
+    QString cqDirection;          // the CQ's modifier: DX, NA, POTA, 123, TEST...
 
     QByteArray rawDecode;         // the last Decode, laid out as a Reply of type 2
     quint32 LastSpotTime = 0;     // tick count of the last new Decode

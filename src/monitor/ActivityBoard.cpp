@@ -100,7 +100,8 @@ bool ActivityBoard::autoCaptureAllowed(bool newCall) const
         return false;
     if (!(state.cqFlag || state.rr73Flag) || state.txEnabled)
         return false;
-    // A CQ to a direction is not answered for a new call.
+    // A CQ with a modifier (DX, a park, a contest) is not answered for a new call:
+    // the caller may not want this station.
     if (newCall && !state.cqDirection.isEmpty())
         return false;
     if ((s.cbNewLotw() || s.cbeQSLNew()) && !(state.lotwUser || state.eqslUser))

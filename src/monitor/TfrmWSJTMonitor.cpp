@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 
@@ -17,6 +19,24 @@ QString cssColour(quint32 colour)
 
 // The window's client width: ten cells of 100 pixels and the panel's border.
 constexpr int ClientWidth = 1011;
+
+// Room for the text inside a cell's one-pixel border.
+constexpr int CellTextWidth = 100 - 2 - 2;
+constexpr int SmallestFontSize = 6;
+
+// The chosen size, or a smaller one where a long entry ("PJ4/KH6ABC POTA") would
+// not fit its cell: the whole callsign stays readable.
+int fittingFontSize(const QString &text, int size)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setBold(true);
+    for (; size > SmallestFontSize; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= CellTextWidth)
+            break;
+    }
+    return size;
+}
 
 } // namespace
 
@@ -193,7 +213,7 @@ void TfrmWSJTMonitor::paintCell(int number)
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080;"
                                         " font-family: Tahoma; font-weight: bold; font-size: %3pt;%4 }")
                              .arg(cssColour(text), cssColour(cell.background))
-                             .arg(m_fontSize)
+                             .arg(fittingFontSize(cell.text, m_fontSize))
                              .arg(cell.underline ? QStringLiteral(" text-decoration: underline;") : QString()));
 }
 

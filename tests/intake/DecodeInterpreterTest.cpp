@@ -5,6 +5,7 @@
 #include "DecodeLookups.h"
 #include "DecodeMessage.h"
 #include "DecodeSettings.h"
+#include "Fixtures.h"
 #include "IntakeSettings.h"
 #include "IntakeState.h"
 #include "MessageDispatcher.h"
@@ -174,8 +175,18 @@ TEST_F(Interpreter, messagesBecomeEntriesByMenuMode)
         {"QRZ K1ABC FN42", Menu::CqOnly, "K1ABC", "K1ABC", true, false, ""},
         {"cq  dx   k1abc fn42", Menu::CqOnly, "K1ABC DX", "K1ABC", true, false, "DX"},
         {"CQ DX K1ABC FN42", Menu::All, "K1ABC DX", "K1ABC", true, false, "DX"},
-        // A word that is no callsign is still looked up, then dropped.
-        {"CQ POTA K1ABC FN42", Menu::CqOnly, nullptr, "POTA", true, false, ""},
+        // CQ modifiers as the protocol packs them: one to four letters, three digits.
+        {"CQ POTA K1ABC FN42", Menu::CqOnly, "K1ABC POTA", "K1ABC", true, false, "POTA"},
+        {"CQ SOTA K1ABC FN42", Menu::All, "K1ABC SOTA", "K1ABC", true, false, "SOTA"},
+        {"CQ E K1ABC FN42", Menu::CqOnly, "K1ABC E", "K1ABC", true, false, "E"},
+        {"CQ 123 K1ABC FN42", Menu::CqOnly, "K1ABC 123", "K1ABC", true, false, "123"},
+        {"QRZ WWFF K1ABC", Menu::CqOnly, "K1ABC WWFF", "K1ABC", true, false, "WWFF"},
+        {"CQ 12 K1ABC", Menu::CqOnly, "K1ABC 12", "K1ABC", true, false, "12"},
+        // Anything else there is the callsign: looked up, then dropped when it is none.
+        {"CQ ABCDE K1ABC FN42", Menu::CqOnly, nullptr, "ABCDE", true, false, ""},
+        {"CQ 1234 K1ABC FN42", Menu::CqOnly, nullptr, "1234", true, false, ""},
+        {"CQ PO7A K1ABC", Menu::CqOnly, "PO7A", "PO7A", true, false, ""},
+        {"CQ K1ABC/P FN42", Menu::CqOnly, "K1ABC/P", "K1ABC/P", true, false, ""},
         {"CQ", Menu::CqOnly, nullptr, "", true, false, ""},
         {"K1ABC W9XYZ RR73", Menu::CqOnly, "W9XYZ", "W9XYZ", false, true, ""},
         {"K1ABC W9XYZ 73", Menu::CqOnly, "W9XYZ", "W9XYZ", false, true, ""},
@@ -319,7 +330,7 @@ TEST_F(Interpreter, everyNewDecodeNotesWhenItsHandlingEnded)
         {"spaces only", "   ", Menu::CqOnly, false, false, false},
         {"no menu mode", "CQ K1ABC FN42", Menu::Neither, false, false, false},
         {"no CQ in CQ only", "K1ABC W9XYZ R-12", Menu::CqOnly, false, false, false},
-        {"no callsign", "CQ POTA K1ABC FN42", Menu::CqOnly, false, false, false},
+        {"no callsign", "CQ ABCDE K1ABC FN42", Menu::CqOnly, false, false, false},
         {"FindCall failed", "CQ K1ABC FN42", Menu::CqOnly, true, false, false},
         {"WkdGrid failed", "CQ K1ABC FN42", Menu::CqOnly, false, true, false},
         {"an entry", "CQ K1ABC FN42", Menu::CqOnly, false, false, true},
@@ -370,6 +381,7 @@ TEST_F(Interpreter, jtdxMarksItsLowConfidenceDecodes)
         {"WSJT-X v2.6.1", true, "CQ DX K1ABC", "K1ABC DX"},
         {"JTDX v2.2.159", false, "CQ DX K1ABC", "K1ABC DX"},
         {"JTDX v2.2.159", true, "CQ TEST K1ABC", "K1ABC *"},
+        {"JTDX v2.2.159", true, "CQ POTA K1ABC", "K1ABC POTA *"},
         {"JTDX v2.2.159", true, "K1ABC W9XYZ RR73", "W9XYZ *"},
         {"MSHV v2.69", true, "CQ K1ABC", "K1ABC"},
         {"", true, "CQ K1ABC", "K1ABC"}, // a Heartbeat without a version
@@ -402,7 +414,9 @@ TEST_F(Interpreter, aCqsLocatorIsTestedWhenNewLocatorsAreHighlighted)
         {true, "CQ TEST K1ABC FN42", {"FN42"}, "FN42", 1},
         {true, "QRZ K1ABC fn42", {"FN42"}, "FN42", 1},
         {true, "K1ABC W9XYZ RR73", {"RR73"}, nullptr, 0},
-        {true, "CQ POTA K1ABC FN42", {"K1ABC", "FN42"}, nullptr, -1},
+        {true, "CQ POTA K1ABC FN42", {"FN42"}, "FN42", 1},
+        {true, "CQ 123 K1ABC FN42", {}, "FN42", 0},
+        {true, "CQ ABCDE K1ABC FN42", {"K1ABC", "FN42"}, nullptr, -1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.message) + (c.locNew ? " highlighting" : ""));
@@ -460,7 +474,7 @@ TEST_F(Interpreter, userListsAreAskedOnlyWhenTheirMenuItemIsChecked)
 
     // A word that is no callsign is never looked for in the lists.
     forget();
-    decode(QStringLiteral("CQ POTA K1ABC"));
+    decode(QStringLiteral("CQ ABCDE K1ABC"));
     EXPECT_EQ(users.asked, 0);
 }
 
@@ -488,6 +502,29 @@ struct JtdxRuns : ProcessTable
     QList<Entry> processes() const override { return {{7, QStringLiteral("jtdx.exe"), QString()}}; }
     bool terminate(qint64) override { return false; }
 };
+
+struct WsjtxRuns : ProcessTable
+{
+    QList<Entry> processes() const override { return {{8, QStringLiteral("wsjtx.exe"), QString()}}; }
+    bool terminate(qint64) override { return false; }
+};
+
+// A capture's datagrams, each with the message text of the comment line above it.
+QList<QPair<QString, QByteArray>> messagesAndDatagrams(const QString &name)
+{
+    QList<QPair<QString, QByteArray>> result;
+    QFile f(fixturePath(name));
+    f.open(QIODevice::ReadOnly | QIODevice::Text);
+    QString comment;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine().trimmed();
+        if (line.startsWith('#'))
+            comment = QString::fromUtf8(line.mid(1)).trimmed();
+        else if (!line.isEmpty())
+            result.append({comment, QByteArray::fromHex(line)});
+    }
+    return result;
+}
 
 } // namespace
 
@@ -532,4 +569,84 @@ TEST(InterpreterBehindTheDispatcher, aDecodeDatagramBecomesAnEntry)
     EXPECT_EQ(activity.clears(), 1);
     EXPECT_EQ(dispatcher.state().LastSpotTime, 100'000u);
     EXPECT_EQ(lookups.findCalls.size(), 1);
+}
+
+// What a real WSJT-X 2.6.1 sent while decoding an FT8 recording of today's message
+// forms, through the intake to the Activity entries, in both menu modes.
+TEST(InterpreterBehindTheDispatcher, realDecodesOfTodaysMessagesBecomeTheirEntries)
+{
+    struct Expected
+    {
+        const char *cqOnly; // the entry with "CQ only"; nullptr: none
+        const char *all;    // the entry with "All"
+        const char *lookedUp;
+        const char *locator; // the word tested as a new locator; nullptr: none
+    };
+    const QMap<QString, Expected> expected = {
+        {"CQ PJ4/KH6ABC", {"PJ4/KH6ABC", "PJ4/KH6ABC", "PJ4/KH6ABC", ""}},
+        {"CQ JA1XYZ PM95", {"JA1XYZ", "JA1XYZ", "JA1XYZ", "PM95"}},
+        {"CQ 123 PY2XYZ GG66", {"PY2XYZ 123", "PY2XYZ 123", "PY2XYZ", "GG66"}},
+        {"F5XYZ OH1ABC RR73", {"OH1ABC", "OH1ABC", "OH1ABC", nullptr}},
+        {"CQ POTA W9XYZ EN52", {"W9XYZ POTA", "W9XYZ POTA", "W9XYZ", "EN52"}},
+        {"CQ DX VK2XYZ QF56", {"VK2XYZ DX", "VK2XYZ DX", "VK2XYZ", "QF56"}},
+        {"CQ TEST EA8ABC IL18", {"EA8ABC", "EA8ABC", "EA8ABC", "IL18"}},
+        {"W9XYZ K1ABC -12", {nullptr, "K1ABC", "K1ABC", nullptr}},
+        // A Field Day exchange: the sender is the second word, as in any QSO step.
+        {"K1ABC W9XYZ 2A EMA", {nullptr, "W9XYZ", "W9XYZ", nullptr}},
+        {"CQ WWFF UA9ABC MO06", {"UA9ABC WWFF", "UA9ABC WWFF", "UA9ABC", "MO06"}},
+        {"CQ DL1ABC JO62", {"DL1ABC", "DL1ABC", "DL1ABC", "JO62"}},
+        {"CQ SOTA G4ABC IO91", {"G4ABC SOTA", "G4ABC SOTA", "G4ABC", "IO91"}},
+        // A hash the decoder could not resolve names nobody.
+        {"K1ABC <...> RR73", {nullptr, nullptr, "...", nullptr}},
+        {"CQ E ZS6ABC KG33", {"ZS6ABC E", "ZS6ABC E", "ZS6ABC", "KG33"}},
+    };
+    const QList<QPair<QString, QByteArray>> recorded = messagesAndDatagrams(QStringLiteral("wsjtx-2.6.1-ft8-decodes.hex"));
+    ASSERT_EQ(recorded.size(), expected.size());
+
+    for (const Menu menu : {Menu::CqOnly, Menu::All}) {
+        QuietSettings intakeSettings;
+        NoTransport transport;
+        WsjtxRuns processes;
+        FakeActivity activity;
+        activity.cqOnly = menu == Menu::CqOnly;
+        activity.all = menu == Menu::All;
+        FakeLookups lookups;
+        FakeUsers users;
+        FakeDecodeSettings settings;
+        settings.locNew = true;
+        DecodeInterpreter interpreter({&activity, &lookups, &users, &settings}, [] { return 100'000u; });
+        MessageDispatcher dispatcher({&intakeSettings, &transport, &processes, &interpreter, nullptr, &activity, nullptr});
+        activity.state = &dispatcher.state();
+        dispatcher.wsjtUDPServerUDPRead(Datagrams::heartbeat(QStringLiteral("WSJT-X"), QStringLiteral("2.6.1")),
+                                        QHostAddress::LocalHost, 50000);
+        for (const auto &[message, datagram] : recorded) {
+            SCOPED_TRACE(message.toStdString() + (menu == Menu::All ? " (All)" : ""));
+            ASSERT_TRUE(expected.contains(message));
+            const Expected &e = expected[message];
+            activity.saved.clear();
+            lookups.findCalls.clear();
+            lookups.gridAsked.clear();
+            dispatcher.wsjtUDPServerUDPRead(datagram, QHostAddress::LocalHost, 50000);
+
+            const char *entry = menu == Menu::All ? e.all : e.cqOnly;
+            if (entry) {
+                ASSERT_EQ(activity.saved.size(), 1u);
+                EXPECT_EQ(activity.saved[0].entry, QLatin1String(entry));
+                // The Reply a double click sends is the decoder's own datagram.
+                EXPECT_EQ(activity.saved[0].rawDecode.left(11), datagram.left(11));
+                EXPECT_EQ(activity.saved[0].rawDecode.size(), datagram.size() - 2) << "all but New and Off air";
+            } else {
+                EXPECT_TRUE(activity.saved.empty());
+            }
+            const bool shown = menu == Menu::All || e.cqOnly || message.endsWith(QLatin1String("RR73"));
+            if (shown)
+                EXPECT_EQ(lookups.findCalls.value(0).value(0), QLatin1String(e.lookedUp));
+            else
+                EXPECT_TRUE(lookups.findCalls.isEmpty());
+            if (entry && e.locator)
+                EXPECT_EQ(lookups.gridAsked.value(0).value(0), QLatin1String(e.locator));
+            else
+                EXPECT_TRUE(lookups.gridAsked.isEmpty());
+        }
+    }
 }

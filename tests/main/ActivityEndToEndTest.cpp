@@ -114,7 +114,7 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
         QStringLiteral("CQ F5XYZ JN18"),        // call worked on 40 m only
         QStringLiteral("CQ DL2BBB JO62"),       // new call of a worked country
         QStringLiteral("CQ DL1AAA/P JO62"),     // portable: a call of its own
-        QStringLiteral("CQ POTA K1ABC FN42"),   // POTA is no callsign
+        QStringLiteral("CQ POTA K1ABC FN42"),   // a park activator: the park after the call
         QStringLiteral("K1ABC W9XYZ R-12"),     // a QSO step: not with "CQ only"
         QStringLiteral("CQ TEST DL3CCC JO40"),  // contest: the direction is not shown
     });
@@ -124,7 +124,8 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
         quint32 colour;
     } expected[] = {
         {" ZS6ABC ", Blue},   {" JA1XYZ ", Green},  {" VK2XYZ DX ", Green},  {"G4ABC", 0},
-        {" F5XYZ ", Fuchsia}, {" DL2BBB ", Red},    {" DL1AAA/P ", Red},     {" DL3CCC ", Red},
+        {" F5XYZ ", Fuchsia}, {" DL2BBB ", Red},    {" DL1AAA/P ", Red},     {" K1ABC POTA ", Blue},
+        {" DL3CCC ", Red},
     };
     ASSERT_EQ(monitor().board().nextCell(), int(std::size(expected)));
     for (int i = 0; i < int(std::size(expected)); ++i) {
@@ -205,6 +206,8 @@ TEST_F(ActivityEndToEnd, screenshotOfAFilledWindow)
         QStringLiteral("CQ ZS6ABC KG33"), QStringLiteral("QRZ JA1XYZ PM95"), QStringLiteral("CQ DX VK2XYZ QF56"),
         QStringLiteral("K1ABC G4ABC RR73"), QStringLiteral("CQ F5XYZ JN18"), QStringLiteral("CQ DL2BBB JO62"),
         QStringLiteral("CQ DL1AAA/P JO62"), QStringLiteral("W1AW DL1AAA RR73"), QStringLiteral("CQ NA W9XYZ EN37"),
+        QStringLiteral("CQ POTA VK3ABC/P QF22"), QStringLiteral("CQ 123 PY2XYZ GG66"), QStringLiteral("CQ PJ4/KH6ABC"),
+        QStringLiteral("CQ SOTA G4XYZ IO91"),
     });
     monitor().syncMenu();
     QTest::qWait(100);

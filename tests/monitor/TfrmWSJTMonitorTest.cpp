@@ -116,3 +116,24 @@ TEST(TfrmWSJTMonitor, cellsShowTheirEntriesInTheFontSize)
     EXPECT_TRUE(w.cellLabel(0)->text().isEmpty());
     EXPECT_TRUE(w.cellLabel(0)->styleSheet().contains(QLatin1String("background-color: #ffffff")));
 }
+
+// An entry with a CQ modifier, a portable call or JTDX's mark stays whole in its
+// cell, also at the largest font size; a short one keeps the size chosen.
+TEST(TfrmWSJTMonitor, longEntriesFitTheirCells)
+{
+    Settings settings;
+    settings.size = 12;
+    IntakeState state;
+    state.rawDecode = Datagrams::decode(QStringLiteral("CQ POTA VK2XYZ/P QF56"));
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, {}});
+    const char *entries[] = {"VK2XYZ/P POTA", "PJ4/KH6ABC", "KH6ABC/P WWFF *", "PY2XYZ 123", "K1ABC"};
+    for (int i = 0; i < int(std::size(entries)); ++i)
+        w.SaveStringGrid(QLatin1String(entries[i]), 5, 0);
+    for (int i = 0; i < int(std::size(entries)); ++i) {
+        QLabel *cell = w.cellLabel(i);
+        cell->ensurePolished();
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->contentsRect().width())
+            << entries[i] << " at " << cell->font().pointSize() << " pt";
+    }
+    EXPECT_TRUE(w.cellLabel(4)->styleSheet().contains(QLatin1String("font-size: 12pt")));
+}
