@@ -13,8 +13,10 @@ public:
     // The digits are split from the right: units of hertz dropped, two digits of
     // hundreds and tens, three of kilohertz, the rest megahertz. Nothing is rounded.
     // Below 1 MHz the megahertz part is "0" (474 200 Hz gives 0.474, 0.474.20,
-    // 474.20, 0); a frequency of 0 Hz is no frequency and gives empty text in every
-    // format, which is also what a logged QSO without a frequency needs.
+    // 474.20, 0): so a 630 m or 2200 m QSO is logged with its frequency, where an
+    // empty megahertz part would leave the logged QSO without one. A frequency of
+    // 0 Hz is no frequency and gives empty text in every format, which is also
+    // what a logged QSO without a frequency needs.
     static QString FreqText(const QString &digits, int index);
     static QString FreqText(quint64 hertz, int index);
 

@@ -3,15 +3,12 @@
 #include "ActivitySettings.h"
 #include "DatagramTransport.h"
 #include "IntakeState.h"
+#include "OutgoingDatagrams.h"
 #include "SoundPlayer.h"
 
 namespace {
 // A slot keeps a length byte and at most this many bytes of the raw decode.
 constexpr int SlotBytes = 255;
-// Byte 11 is the low byte of the message type: Decode 2, Reply 4.
-constexpr int TypeByte = 11;
-constexpr char DecodeType = 2;
-constexpr char ReplyType = 4;
 } // namespace
 
 ActivityBoard::ActivityBoard(const Ports &ports) : m_ports(ports)
@@ -112,12 +109,18 @@ bool ActivityBoard::autoCaptureAllowed(bool newCall) const
 void ActivityBoard::autoCapture()
 {
     QByteArray &raw = m_ports.state->rawDecode;
-    if (raw.size() <= TypeByte || raw.at(TypeByte) != DecodeType)
+    const std::optional<QByteArray> reply = OutgoingDatagrams::ReplyFromRawDecode(raw);
+    if (!reply)
         return;
     // Changed in place: the cell's slot keeps the Reply form.
-    raw[TypeByte] = ReplyType;
+    raw = *reply;
+    sendToDecoder(*reply);
+}
+
+void ActivityBoard::sendToDecoder(const QByteArray &reply)
+{
     if (m_ports.transport)
-        m_ports.transport->sendToDecoder(raw, m_ports.state->decoderAddress, m_ports.state->decoderPort);
+        m_ports.transport->sendToDecoder(reply, m_ports.state->decoderAddress, m_ports.state->decoderPort);
 }
 
 void ActivityBoard::ClearGrid()
@@ -137,13 +140,11 @@ bool ActivityBoard::DoubleClick(int click)
 {
     if (click < 0 || click >= CellCount)
         return false;
-    QByteArray reply = m_cells[std::size_t(click)].slot;
-    if (reply.size() <= TypeByte || reply.at(TypeByte) != DecodeType)
-        return false;
     // A copy: the cell can be answered again.
-    reply[TypeByte] = ReplyType;
-    if (m_ports.transport)
-        m_ports.transport->sendToDecoder(reply, m_ports.state->decoderAddress, m_ports.state->decoderPort);
+    const std::optional<QByteArray> reply = OutgoingDatagrams::ReplyFromRawDecode(m_cells[std::size_t(click)].slot);
+    if (!reply)
+        return false;
+    sendToDecoder(*reply);
     return true;
 }
 

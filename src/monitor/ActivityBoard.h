@@ -61,6 +61,7 @@ private:
     void blinkRule(ActivityCell &cell);
     bool autoCaptureAllowed(bool newCall) const;
     void autoCapture();
+    void sendToDecoder(const QByteArray &reply);
 
     Ports m_ports;
     std::array<ActivityCell, CellCount> m_cells;

@@ -131,16 +131,15 @@ QString LogLookups::openLogTable()
         return QStringLiteral("No log table is named for the log \"%1\".").arg(m_logName);
     if (!SqlIdentifier::isPlain(m_logTable))
         return QStringLiteral("The log table name \"%1\" cannot be used.").arg(m_logTable);
-    // Preparing every lookup now finds a table that is not there, and spares the
-    // first decoded stations the work.
     dropStatements();
-    for (int s = 0; s < StatementCount; ++s) {
-        QString error;
-        if (!statement(Statement(s), &error)) {
-            dropStatements();
-            return error;
-        }
-    }
+    // The table must be there. A lookup statement it cannot take (a column that
+    // an older log lacks) fails only the stations that need that statement.
+    SqliteStatement table;
+    if (!table.prepare(m_handle, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(SqlIdentifier::quoted(m_logTable))))
+        return table.lastError();
+    // Prepared now where they can be, to spare the first decoded stations the work.
+    for (int s = 0; s < StatementCount; ++s)
+        statement(Statement(s));
     return {};
 }
 

@@ -70,7 +70,8 @@ public:
     // is set first; switchLog runs the Aconfig statement for it and takes its table
     // (empty when no row names one), returning the database's error text when the
     // statement is rejected; openLogTable, where the log's table is first used,
-    // returns an error when there is no usable table.
+    // returns an error when there is no usable table. A lookup statement the
+    // table cannot take fails only the lookups that need it.
     void setCurrentLogName(const QString &name);
     QString switchLog(const QString &name);
     QString openLogTable();

@@ -26,6 +26,9 @@ void LogSwitchWatch::tick()
     m_steps.ClearGrid();
     m_steps.setInterfaceListener(false);
     if (const QString error = m_lookups.switchLog(name); !error.isEmpty()) {
+        // The switch stops here, but the name is the current one now: the
+        // caption says which log the window follows.
+        m_steps.setActivityCaption(QStringLiteral("Log ") + name);
         m_steps.showError(error);
         return;
     }

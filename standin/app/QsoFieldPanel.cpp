@@ -97,7 +97,8 @@ QsoFieldPanel::QsoFieldPanel(Kind kind, const QStringList &modes, QWidget *paren
         m_memo = WindowClass::tag(new QPlainTextEdit(this), QStringLiteral("TdxMemo"));
         m_memo->setFixedHeight(56);
         place(tr("Memo"), m_memo, 10, 0, 3);
-        m_perQsoEdits << m_comment;
+        // The comment is not cleared by a save: it stays for the next QSO, as the
+        // real editor keeps it (a program that logs for an SWL empties it itself).
     }
 }
 

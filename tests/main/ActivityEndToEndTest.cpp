@@ -16,6 +16,8 @@
 #include "WindowSocketClient.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QNetworkDatagram>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -28,7 +30,10 @@
 
 namespace {
 
-constexpr quint32 Blue = 16711680, Green = 32768, Red = 255, Fuchsia = 16711935;
+// A colour of its own for every category and background, so that reading one
+// setting in another's place shows.
+constexpr quint32 Blue = 16711680, Green = 32768, Teal = 8421376, Red = 255, Fuchsia = 16711935;
+constexpr quint32 Grey = 15790320, LocGreen = 12648384, Rr73Yellow = 8454143, CqPink = 16761024;
 
 class ActivityEndToEnd : public ::testing::Test, public ProgramRig
 {
@@ -41,7 +46,14 @@ protected:
         lotw.write("ZS6ABC\r\nDL2BBB\r\n");
         lotw.close();
         // The Activity window at start; the receive periods timed by the test's clock.
-        ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("cbActivityShow_Checked=True\r\n"),
+        ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("cbActivityShow_Checked=True\r\n"
+                                                            "Label12=%1\r\nLabel13=%2\r\nLabel18=%3\r\n"
+                                                            "Label14=%4\r\nLabel15=%5\r\n"
+                                                            "stText_Color=%6\r\nstLoc_Color=%7\r\n"
+                                                            "RzLabel2_Color=%8\r\nRzLabel3_Color=%9\r\n"
+                                                            "cbRR73_Checked=True\r\ncbAllCQ_Checked=True\r\n")
+                                                 .arg(Blue).arg(Green).arg(Teal).arg(Red).arg(Fuchsia)
+                                                 .arg(Grey).arg(LocGreen).arg(Rr73Yellow).arg(CqPink),
                                              QStringLiteral("WSJT-X"), [this] { return now; }));
         ASSERT_TRUE(monitor().isVisible());
     }
@@ -123,7 +135,7 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
         const char *text;
         quint32 colour;
     } expected[] = {
-        {" ZS6ABC ", Blue},   {" JA1XYZ ", Green},  {" VK2XYZ DX ", Green},  {"G4ABC", 0},
+        {" ZS6ABC ", Blue},   {" JA1XYZ ", Green},  {" VK2XYZ DX ", Teal},   {"G4ABC", 0},
         {" F5XYZ ", Fuchsia}, {" DL2BBB ", Red},    {" DL1AAA/P ", Red},     {" K1ABC POTA ", Blue},
         {" DL3CCC ", Red},
     };
@@ -135,8 +147,9 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
     }
     EXPECT_TRUE(cellText(int(std::size(expected))).isEmpty());
 
-    // A new locator of a CQ is highlighted; the worked 20 m FT8 locator of G4ABC is not.
-    EXPECT_EQ(monitor().board().cell(0).background, 16515029u);
+    // A new locator of a CQ is highlighted; a worked station's cell is not.
+    EXPECT_EQ(monitor().board().cell(0).background, LocGreen);
+    EXPECT_EQ(monitor().board().cell(3).background, Grey);
 
     // After a pause of more than 7 s the next decode starts the window afresh.
     now += 7001;
@@ -150,6 +163,22 @@ TEST_F(ActivityEndToEnd, aBurstOfDecodesBecomesColouredCells)
     ASSERT_TRUE(waitFor([&] { return handled.count() == 1; }));
     EXPECT_EQ(monitor().board().nextCell(), 0);
     EXPECT_TRUE(cellText(0).isEmpty());
+}
+
+// Each background comes from its own setting: a new locator, an RR73, a CQ in
+// "All" mode (over the new locator), and the plain background.
+TEST_F(ActivityEndToEnd, backgroundsComeFromTheirOwnSettings)
+{
+    decodes({QStringLiteral("CQ ZS6ABC KG33"), QStringLiteral("K1ABC W1AW RR73")});
+    ActivityBoard &board = monitor().board();
+    board.All = true;
+    board.CQonly = false;
+    monitor().syncMenu();
+    decodes({QStringLiteral("CQ DL2BBB JO62"), QStringLiteral("W9XYZ DL4DDD R-12")});
+    const quint32 expected[] = {LocGreen, Rr73Yellow, CqPink, Grey};
+    ASSERT_EQ(board.nextCell(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(board.cell(i).background, expected[i]) << cellText(i).toStdString();
 }
 
 TEST_F(ActivityEndToEnd, doubleClickAnswersTheStationFromTheListenersSocket)
@@ -236,4 +265,53 @@ TEST_F(ActivityEndToEnd, aLogSwitchInTheHostLogIsFollowed)
     decodes({QStringLiteral("CQ G4ABC IO91")});
     EXPECT_EQ(cellText(0), QStringLiteral(" G4ABC "));
     EXPECT_EQ(cellColour(0), Blue);
+}
+
+namespace {
+
+// The program with "JTAlert UDP" chosen: the decoder is started through JTAlert
+// and heard on the JTAlert listener's port.
+class JTAlertListener : public ::testing::Test, public ProgramRig
+{
+protected:
+    void SetUp() override
+    {
+        const QString jtAlert = folder.filePath(QStringLiteral("JTAlert"));
+        QFile(jtAlert).open(QIODevice::WriteOnly);
+        ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("gbJTAlertUDP_Checked=True\r\ngbWSJTIntUDP_Checked=False\r\n"
+                                                            "edJTAlertPath_Text=%1\r\ncbActivityShow_Checked=True\r\n")
+                                                 .arg(jtAlert)));
+    }
+    TfrmWSJTMonitor &monitor() { return program->monitorWindow(); }
+};
+
+} // namespace
+
+// Its datagrams reach the handler and a Heartbeat is answered from the Interface
+// listener's socket; checking "Interface UDP" again brings the Activity window back.
+TEST_F(JTAlertListener, heardThereAnsweredFromTheInterfaceSocket)
+{
+    UdpEndpoints &udp = program->endpoints();
+    EXPECT_TRUE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+    EXPECT_EQ(udp.boundPort(UdpEndpoints::JTAlertUDPServer), port) << "the rig's datagrams went there";
+    EXPECT_EQ(program->mainWindow().windowTitle(), QStringLiteral("WSJT-X v2.6.1"));
+    auto *activityButton = program->mainWindow().findChild<QWidget *>(QStringLiteral("tbActivity"));
+    EXPECT_FALSE(activityButton->isEnabled());
+    EXPECT_FALSE(monitor().isVisible());
+
+    // As after a log switch, the Interface listener is on too; the answer to a
+    // Heartbeat heard on the JTAlert port leaves from the Interface socket.
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    handle({Datagrams::close(), Datagrams::heartbeat(QStringLiteral("WSJT-X"), QStringLiteral("2.6.1"))});
+    ASSERT_TRUE(waitFor([&] { return decoder.hasPendingDatagrams(); }));
+    const QNetworkDatagram answer = decoder.receiveDatagram();
+    EXPECT_EQ(answer.data().at(11), 7);
+    EXPECT_EQ(answer.senderPort(), udp.boundPort(UdpEndpoints::wsjtUDPServer));
+
+    program->mainWindow().findChild<QGroupBox *>(QStringLiteral("gbWSJTIntUDP"))->setChecked(true);
+    EXPECT_TRUE(activityButton->isEnabled());
+    EXPECT_TRUE(monitor().isVisible()) << "\"Show the Activity window on start\" is checked";
+    EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
 }

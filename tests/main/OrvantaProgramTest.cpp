@@ -23,14 +23,17 @@
 #include "WindowSocketClient.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -39,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -393,6 +397,70 @@ TEST_F(Program, runMinimizedNeverShowsTheWindowAndExitStillSaves)
     EXPECT_EQ(stored(QStringLiteral("cbMinimize_Checked")), QStringLiteral("True"));
 }
 
+// An error box in the autostarts ends the start-up actions there: no Activity
+// window, no watch of the host log, no minimising.
+TEST_F(Program, anErrorBoxInTheAutostartsEndsTheStartUpActions)
+{
+    hostLogValues(QStringLiteral("False"));
+    const QString wsjtx = m_folder.filePath(QStringLiteral("wsjtx"));
+    QFile(wsjtx).open(QIODevice::WriteOnly);
+    writeSettings(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\n"
+                                 "edIntUDPPort_Text=abc\r\ncbActivityShow_Checked=True\r\n"
+                                 "cbMinimize_Checked=True\r\ncbCloseafterLumbra_Checked=True\r\n")
+                      .arg(wsjtx)
+                      .toUtf8());
+    OrvantaProgram &program = startUp();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QLatin1String("error: "))) << messages.first().toStdString();
+    EXPECT_FALSE(program.monitorWindow().isVisible());
+    EXPECT_FALSE(program.wasMinimized());
+    // The host log is not running: a watch would have closed the program by now.
+    QSignalSpy finished(&program, &OrvantaProgram::finished);
+    QTest::qWait(1500);
+    EXPECT_EQ(finished.count(), 0);
+    closeProgram();
+}
+
+// The tray's menu starts the decoders; "Show" brings the window back without the
+// start-up actions again.
+TEST_F(Program, trayMenuStartsDecodersAndShowDoesNotStartAgain)
+{
+    hostLogValues(QStringLiteral("False"));
+    ASSERT_TRUE(standIn.start());
+    const auto program = [this](const char *name) {
+        const QString path = m_folder.filePath(QLatin1String(name));
+        QFile(path).open(QIODevice::WriteOnly);
+        return path;
+    };
+    const QString wsjtx = program("wsjtx"), jtdx = program("jtdx"), mshv = program("mshv");
+    writeSettings(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\nedJTDX_Text=%2\r\n"
+                                 "edMSHV_Text=%3\r\nedIntUDPPort_Text=0\r\ncbMinimize_Checked=True\r\n"
+                                 "cbOmniRig_Checked=True\r\n")
+                      .arg(wsjtx, jtdx, mshv)
+                      .toUtf8());
+    OrvantaProgram &orvanta = startUp();
+    ASSERT_TRUE(orvanta.wasMinimized());
+    EXPECT_EQ(programs.started, QStringList{wsjtx});
+    const QStringList actsAtStart = windows.acts;
+
+    QStringList items;
+    for (const QAction *a : orvanta.tray().menu().actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Show"), QStringLiteral("-"), QStringLiteral("Start WSJT-X"),
+                                  QStringLiteral("Start JTDX"), QStringLiteral("Start MSHV"), QStringLiteral("-"),
+                                  QStringLiteral("Exit")}));
+    emit orvanta.tray().startJtdxRequested();
+    emit orvanta.tray().startMshvRequested();
+    EXPECT_EQ(programs.started, (QStringList{wsjtx, jtdx, mshv}));
+
+    emit orvanta.tray().showRequested();
+    QTest::qWait(1500);
+    EXPECT_TRUE(orvanta.mainWindow().isVisible());
+    EXPECT_EQ(programs.started, (QStringList{wsjtx, jtdx, mshv})) << "no autostart again";
+    EXPECT_EQ(windows.acts, actsAtStart) << "rig control not taken again";
+    closeProgram();
+}
+
 // The handlers that apply a changed setting at once.
 TEST_F(Program, settingsHandlersApplyAtOnce)
 {
@@ -400,13 +468,48 @@ TEST_F(Program, settingsHandlersApplyAtOnce)
     OrvantaProgram &program = startUp();
     TfrmMain &w = program.mainWindow();
 
-    // "Freq from WSJT-X (JTDX)" chooses "14.076.23", and none without it.
+    // "Freq from WSJT-X (JTDX)" chooses "14.076.23", whatever was chosen before,
+    // and none without it.
     find<QAbstractButton>("cbFreq")->click();
     EXPECT_EQ(w.freqFormatIndex(), 1);
     EXPECT_TRUE(find<QGroupBox>("RadioGroup")->isEnabled());
+    find<QAbstractButton>("rbFreq2")->click();
+    ASSERT_EQ(w.freqFormatIndex(), 2);
     find<QAbstractButton>("cbFreq")->click();
     EXPECT_EQ(w.freqFormatIndex(), -1);
     EXPECT_FALSE(find<QGroupBox>("RadioGroup")->isEnabled());
+    find<QAbstractButton>("cbFreq")->click();
+    EXPECT_EQ(w.freqFormatIndex(), 1);
+    find<QAbstractButton>("cbFreq")->click();
+    EXPECT_EQ(find<QAbstractButton>("cbFreq")->toolTip(), QStringLiteral("Формат частоты при сохранении QSO в логе"));
+
+    // "Hide hints" takes the tool tips of the whole application away, and back.
+    const auto tipShown = [&](QWidget *widget) {
+        // A tip goes a moment after it is told to.
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible();
+    };
+    QWidget *withTip = find<QWidget>("tbWSJTX");
+    ASSERT_FALSE(withTip->toolTip().isEmpty());
+    EXPECT_TRUE(tipShown(withTip));
+    find<QAbstractButton>("cbHint")->click();
+    EXPECT_FALSE(tipShown(withTip));
+    find<QAbstractButton>("cbHint")->click();
+    EXPECT_TRUE(tipShown(withTip));
+    QToolTip::hideText();
+
+    // "Background:" and "Font Size" reach every cell of the Activity window.
+    w.setColourChooser([](quint32) { return std::optional<quint32>(0x00C0FFEEu); });
+    click(find<QLabel>("stText"));
+    find<QSpinBox>("SpinEdit1")->setValue(12);
+    for (int cell : {0, 17, 49}) {
+        const QString css = program.monitorWindow().cellLabel(cell)->styleSheet();
+        EXPECT_TRUE(css.contains(QLatin1String("background-color: #eeffc0"))) << cell << " " << css.toStdString();
+        EXPECT_TRUE(css.contains(QLatin1String("font-size: 12pt"))) << cell << " " << css.toStdString();
+    }
 
     // Visibility follows its box.
     find<QAbstractButton>("cbDate")->click();

@@ -88,6 +88,7 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
         std::function<void(Transfer &, QsoEditor &)> setUp;
         Datagrams::QsoFields qso;
         QStringList expect; // freq, grid, rstSent, rstRcvd, comment, memo
+        const char *commentAfterSave = nullptr; // the editor's comment after it; nullptr: not looked at
     };
     auto qso = [](const char *call, const char *grid, quint64 hz, const char *sent, const char *rcvd,
                   const char *comment) {
@@ -109,15 +110,15 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
         {"format 14.076.23, reports", format(1), qso("K1ABC", "FN42", 14074350, "+05", "", "tnx QSO"),
          {"14.074.35", "FN42", "05", "-15", "tnx QSO", ""}},
         {"format 14.076", format(0), qso("K2ABC", "FN31", 14074350, "-12", "+03", ""),
-         {"14.074", "FN31", "-12", "03", "", ""}},
+         {"14.074", "FN31", "-12", "03", "tnx QSO", ""}},
         {"format 14076.23", format(2), qso("K3ABC", "FN20", 14074350, "-01", "-02", ""),
-         {"14074.35", "FN20", "-01", "-02", "", ""}},
+         {"14074.35", "FN20", "-01", "-02", "tnx QSO", ""}},
         {"no frequency from the decoder: the band of the last Status stays",
          [](Transfer &t, QsoEditor &) {
              t.check("cbFreq", false);
              t.handle({status()});
          },
-         qso("K4ABC", "EM73", 7074000, "-05", "-07", ""), {"14", "EM73", "-05", "-07", "", ""}},
+         qso("K4ABC", "EM73", 7074000, "-05", "-07", ""), {"14", "EM73", "-05", "-07", "tnx QSO", ""}},
         {"locator checked: the editor's finer square is kept",
          [](Transfer &t, QsoEditor &e) {
              t.check("cbFreq", true);
@@ -125,22 +126,22 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
              e.GetCall(QStringLiteral("K5ABC"));
              e.GetLoc(QStringLiteral("EM12AB"));
          },
-         qso("K5ABC", "EM12", 14074000, "-05", "-07", ""), {"14.074.00", "EM12AB", "-05", "-07", "", ""}},
+         qso("K5ABC", "EM12", 14074000, "-05", "-07", ""), {"14.074.00", "EM12AB", "-05", "-07", "tnx QSO", ""}},
         {"locator checked: another square replaces the first four",
          [](Transfer &, QsoEditor &e) {
              e.GetCall(QStringLiteral("K6ABC"));
              e.GetLoc(QStringLiteral("DM12AB"));
          },
-         qso("K6ABC", "DM13", 14074000, "-05", "-07", ""), {"14.074.00", "DM13AB", "-05", "-07", "", ""}},
+         qso("K6ABC", "DM13", 14074000, "-05", "-07", ""), {"14.074.00", "DM13AB", "-05", "-07", "tnx QSO", ""}},
         {"locator checked: an empty one gets the square", [](Transfer &, QsoEditor &) {},
-         qso("K7ABC", "DN31", 14074000, "-05", "-07", ""), {"14.074.00", "DN31", "-05", "-07", "", ""}},
+         qso("K7ABC", "DN31", 14074000, "-05", "-07", ""), {"14.074.00", "DN31", "-05", "-07", "tnx QSO", ""}},
         {"locator not checked: the square is written",
          [](Transfer &t, QsoEditor &e) {
              t.check("cbLoc", false);
              e.GetCall(QStringLiteral("K8ABC"));
              e.GetLoc(QStringLiteral("EN81XY"));
          },
-         qso("K8ABC", "EN80", 14074000, "-05", "-07", ""), {"14.074.00", "EN80", "-05", "-07", "", ""}},
+         qso("K8ABC", "EN80", 14074000, "-05", "-07", ""), {"14.074.00", "EN80", "-05", "-07", "tnx QSO", ""}},
         {"contest mode 3: the exchanges are the reports",
          [](Transfer &t, QsoEditor &) { t.handle({status(3)}); },
          [] {
@@ -152,13 +153,13 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
              f.comment.clear();
              return f;
          }(),
-         {"14.074.00", "FN31", "1A EMA", "2B WMA", "", ""}},
+         {"14.074.00", "FN31", "1A EMA", "2B WMA", "tnx QSO", ""}, "tnx QSO"},
         {"SWL",
          [](Transfer &t, QsoEditor &) {
              t.handle({status(0)});
              t.check("cbSWL", true);
          },
-         qso("W2ABC", "FN20", 14074000, "-05", "-07", "heard"), {"14.074.00", "FN20", "-05", "SWL", "heard", ""}},
+         qso("W2ABC", "FN20", 14074000, "-05", "-07", "heard"), {"14.074.00", "FN20", "-05", "SWL", "heard", ""}, ""},
         {"memo with an empty comment: the memo is emptied, the comment left",
          [](Transfer &t, QsoEditor &e) {
              t.check("cbSWL", false);
@@ -182,9 +183,44 @@ TEST_F(Transfer, everyFieldLandsAsTheSettingsSay)
                               saved.value(QStringLiteral("rstRcvd")).toString(),
                               saved.value(QStringLiteral("comment")).toString(), saved.value(QStringLiteral("memo")).toString()};
         EXPECT_EQ(got.join(QLatin1Char('|')).toStdString(), c.expect.join(QLatin1Char('|')).toStdString());
+        // The editor keeps its comment after a save; "SWL" empties it.
+        if (c.commentAfterSave)
+            EXPECT_EQ(fields().value(QStringLiteral("comment")).toString(), QLatin1String(c.commentAfterSave));
     }
-    // "SWL" empties the comment after the save.
-    EXPECT_TRUE(fields().value(QStringLiteral("comment")).toString().isEmpty());
+}
+
+// With the transfer switched off by the connect button, a Status writes only the
+// frequency: the call, mode and report the editor holds stay.
+TEST_F(Transfer, withTheTransferOffAStatusWritesOnlyTheFrequency)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    QsoEditor editor(windows);
+    editor.GetCall(QStringLiteral("W9XYZ"));
+    editor.GetMode(QStringLiteral("CW"));
+    editor.GetRSTs(QStringLiteral("599"));
+    auto *connect = program->mainWindow().findChild<QAbstractButton *>(QStringLiteral("tbConnect"));
+    connect->click();
+    ASSERT_FALSE(program->dispatcher().state().transfer);
+
+    Datagrams::StatusFields f;
+    f.dial = 7074000;
+    f.dxCall = QStringLiteral("K1ABC");
+    f.txMode = QStringLiteral("FT4");
+    f.report = QStringLiteral("-3");
+    handle({Datagrams::status(f)});
+    const QJsonObject off = fields();
+    EXPECT_EQ(off.value(QStringLiteral("freq")).toString(), QStringLiteral("7.074.00"));
+    EXPECT_EQ(off.value(QStringLiteral("call")).toString(), QStringLiteral("W9XYZ"));
+    EXPECT_EQ(off.value(QStringLiteral("mode")).toString(), QStringLiteral("CW"));
+    EXPECT_EQ(off.value(QStringLiteral("rstSent")).toString(), QStringLiteral("599"));
+
+    // Switched on again, the same Status fills them.
+    connect->click();
+    handle({Datagrams::status(f)});
+    const QJsonObject on = fields();
+    EXPECT_EQ(on.value(QStringLiteral("call")).toString(), QStringLiteral("K1ABC"));
+    EXPECT_EQ(on.value(QStringLiteral("mode")).toString(), QStringLiteral("FT4"));
+    EXPECT_EQ(on.value(QStringLiteral("rstSent")).toString(), QStringLiteral("-03"));
 }
 
 // JTDX sends no exchanges; its reports and comment land as they are.

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr quint32 White = 0xFFFFFF;
@@ -214,6 +217,38 @@ TEST_F(Board, unconfirmedEntitiesBlinkAndSoundByCode)
     save(QStringLiteral("G4XYZ"), 4);
     EXPECT_FALSE(board.cell(3).blinking);
     EXPECT_EQ(sound.plays, 2);
+
+    // Without "Play sound for New DXCC" nothing sounds; blinking stays.
+    settings.sound = false;
+    notConfirmed = true;
+    for (const int find : {1, 2, 6, 4, 5})
+        save(QStringLiteral("K%1XYZ").arg(find), find);
+    EXPECT_EQ(sound.plays, 2);
+    EXPECT_TRUE(board.cell(7).blinking) << "code 4";
+    EXPECT_TRUE(board.cell(8).blinking) << "code 5";
+}
+
+// Each exclusion alone hides exactly its own code.
+TEST_F(Board, eachExclusionHidesItsCodeAlone)
+{
+    const struct
+    {
+        bool repeat, onlyNew;
+        std::vector<int> hidden;
+    } cases[] = {{true, false, {3}}, {false, true, {4}}, {false, false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.repeat) + std::to_string(c.onlyNew));
+        board.ClearGrid();
+        settings.repeat = c.repeat;
+        settings.onlyNew = c.onlyNew;
+        int expected = 0;
+        for (const int find : {0, 1, 2, 3, 4, 5, 6}) {
+            const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), find) != c.hidden.end();
+            EXPECT_EQ(save(QStringLiteral("K1ABC"), find), hidden ? -1 : expected) << "code " << find;
+            if (!hidden)
+                ++expected;
+        }
+    }
 }
 
 TEST_F(Board, doubleClickSendsTheCellsDecodeAsAReplyEachTime)
@@ -257,6 +292,15 @@ TEST_F(Board, autoCaptureConditions)
         {"users only, not a user", 1, [](Board &t) { t.settings.newLotw = true; }, false},
         {"users only, eQSL user", 1, [](Board &t) { t.settings.eqslNew = true; t.state.eqslUser = true; }, true},
         {"worked call", 3, [](Board &) {}, false},
+        // Each rule has its own switch, and code 4 is never answered by itself.
+        {"new call, only new entities chosen", 5, [](Board &) {}, false},
+        {"new entity, only new calls chosen", 1,
+         [](Board &t) { t.settings.autoAnswer = false; t.settings.newCallCapture = true; }, false},
+        {"new on band, both chosen", 2, [](Board &t) { t.settings.newCallCapture = true; }, true},
+        {"new on mode", 6, [](Board &) {}, true},
+        {"new call on band, both chosen", 4, [](Board &t) { t.settings.newCallCapture = true; }, false},
+        {"new entity to a direction", 1, [](Board &t) { t.state.cqDirection = QStringLiteral("DX"); }, true},
+        {"users only, LoTW user", 1, [](Board &t) { t.settings.eqslNew = true; t.state.lotwUser = true; }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

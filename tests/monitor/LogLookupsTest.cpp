@@ -49,9 +49,10 @@ QsoRecord qso(const char *call, QDate date, const char *band, const char *mode, 
 }
 
 // The main log: DL worked on 14 FT8 (LoTW) and, long ago, on 7 CW; K only before
-// 2023; JA only on 21; F only in a QSO not valid for DXCC; G on 14 in FT8 (eQSL)
-// and FT4 (paper); UA only in a QSO without a callsign; two calls without an
-// entity, one with no band recorded.
+// 2023; JA only on 21 (paper QSL); F only in a QSO not valid for DXCC; G on 14 in
+// FT8 and FT4 (eQSL); UA only in a QSO without a callsign; two calls without an
+// entity, one with no band recorded. Each entity is confirmed one way only, on a
+// band and mode of its own, so a confirmation read from the wrong column shows.
 class Lookups : public ::testing::Test
 {
 protected:
@@ -62,10 +63,10 @@ protected:
             qso("DL1AAA", QDate(2024, 5, 1), "14", "FT8", "DL", true, LoTW),
             qso("DL2BBB", QDate(2019, 3, 1), "7", "CW", "DL", true),
             qso("K1AAA", QDate(2018, 1, 1), "14", "FT8", "K", true),
-            qso("JA1AAA", QDate(2024, 2, 1), "21", "FT8", "JA", true),
+            qso("JA1AAA", QDate(2024, 2, 1), "21", "FT8", "JA", true, Paper),
             qso("F1AAA", QDate(2024, 1, 1), "14", "FT8", "F", false, LoTW),
-            qso("G1AAA", QDate(2024, 1, 1), "14", "FT8", "G", true, EQsl),
-            qso("G2BBB", QDate(2024, 1, 1), "14", "FT4", "G", true, Paper),
+            qso("G1AAA", QDate(2024, 1, 1), "14", "FT8", "G", true),
+            qso("G2BBB", QDate(2024, 1, 1), "14", "FT4", "G", true, EQsl),
             qso("Q1ABC", QDate(2024, 1, 1), "14", "FT4", "", false),
             qso("Q2NUL", QDate(2024, 1, 1), nullptr, "FT8", "", false),
             qso("", QDate(2024, 1, 1), "14", "FT8", "UA", true, LoTW),
@@ -164,18 +165,26 @@ TEST_F(Lookups, dateOptionLimitsOnlyTheEntityWorkedTest)
     }
 }
 
-// G on 14 is confirmed by eQSL and by paper, never by LoTW.
+// DL on 14 is confirmed only by LoTW, G on 14 only by eQSL, JA on 21 only by a
+// paper QSL: each is unconfirmed exactly when its own kind is not considered.
 TEST_F(Lookups, notConfirmedFlagFollowsTheConfirmationsConsidered)
 {
+    const struct
+    {
+        const char *call;
+        const char *band;
+        int confirmedBy;
+    } stations[] = {{"DL9ZZZ", "14", LoTW}, {"G9ZZZ", "14", EQsl}, {"JA9ZZZ", "21", Paper}};
     for (int kinds = 0; kinds < 8; ++kinds) {
         settings.lotw = kinds & LoTW;
         settings.eqsl = kinds & EQsl;
         settings.paper = kinds & Paper;
-        SCOPED_TRACE(testing::Message() << "LoTW " << settings.lotw << ", eQSL " << settings.eqsl << ", paper "
-                                        << settings.paper);
-        EXPECT_EQ(find("G9ZZZ"), 5);
-        const bool expected = kinds != None && !settings.eqsl && !settings.paper;
-        EXPECT_EQ(lookups.notConfirmed(), expected);
+        for (const auto &s : stations) {
+            SCOPED_TRACE(testing::Message() << s.call << " with LoTW " << settings.lotw << ", eQSL " << settings.eqsl
+                                            << ", paper " << settings.paper);
+            ASSERT_TRUE(find(s.call, s.band));
+            EXPECT_EQ(lookups.notConfirmed(), kinds != None && !(kinds & s.confirmedBy));
+        }
     }
 }
 
@@ -322,6 +331,36 @@ TEST(LookupsOpening, failureStopsTheRemainingSteps)
                       std::nullopt);
         }
     }
+}
+
+// An older log without the eQSL column: the opening and a switch to it go through,
+// and only the lookups that need that column fail.
+TEST(LookupsOpening, aStatementTheTableCannotTakeFailsOnlyItsLookups)
+{
+    FixtureHostLog log;
+    ASSERT_TRUE(log.ok()) << qPrintable(log.error());
+    ASSERT_TRUE(log.add(qso("DL1AAA", QDate(2024, 5, 1), "14", "FT8", "DL", true, LoTW)));
+    ASSERT_TRUE(QSqlQuery(log.store().database()).exec(QStringLiteral("ALTER TABLE LOG1 DROP COLUMN QSLReceQSLcc")));
+    Settings settings;
+    CountryResolver countries;
+    LogLookups lookups(settings);
+    ASSERT_EQ(lookups.open(log.hostLog(), countries), QString());
+    EXPECT_TRUE(countries.isLoaded()) << "the steps after the table went on";
+
+    const auto find = [&](const char *call) {
+        return lookups.FindCall(QLatin1String(call), QStringLiteral("14"), QStringLiteral("FT8"));
+    };
+    settings.lotw = true;
+    EXPECT_EQ(find("DL9ZZZ"), 5);
+    EXPECT_FALSE(lookups.notConfirmed());
+    settings.eqsl = true;
+    EXPECT_EQ(find("DL9ZZZ"), std::nullopt) << "its confirmation statement names the missing column";
+    EXPECT_EQ(find("Q1ABC"), 5) << "a station without an entity needs no confirmation";
+
+    EXPECT_EQ(lookups.switchLog(QStringLiteral("Main")), QString());
+    EXPECT_EQ(lookups.openLogTable(), QString());
+    settings.eqsl = false;
+    EXPECT_EQ(find("DL1AAA"), 3);
 }
 
 TEST(LookupsOpening, missingDatabaseIsNotCreated)

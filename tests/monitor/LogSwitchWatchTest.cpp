@@ -169,6 +169,7 @@ TEST(LogSwitchWatch, waitsWhileTheHostLogOrItsEditorIsAway)
 
 // A failed step shows its error and skips the rest; the name stays, so the next
 // tick does nothing; the listener stays off when the failure comes before it is on.
+// The Activity window's caption names the current log in every case.
 TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
 {
     const struct
@@ -184,7 +185,8 @@ TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
         {"the Aconfig statement rejected",
          QStringLiteral("ALTER TABLE Aconfig RENAME TO AconfigGone"),
          {},
-         {QStringLiteral("ClearGrid, log Contest 2025"), QStringLiteral("listener off, table LOG1")},
+         {QStringLiteral("ClearGrid, log Contest 2025"), QStringLiteral("listener off, table LOG1"),
+          QStringLiteral("Activity: Log Contest 2025")},
          QStringLiteral("Aconfig"),
          QStringLiteral("LOG1"),
          true},

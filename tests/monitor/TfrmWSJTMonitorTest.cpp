@@ -6,6 +6,7 @@
 #include "TfrmWSJTMonitor.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -17,6 +18,7 @@ namespace {
 struct Settings : ActivitySettings
 {
     int size = 10;
+    bool dxccRec = false;
     quint32 categoryColour(int) const override { return 0x0000FF; }
     quint32 backgroundColour() const override { return 0xFFFFFF; }
     bool cbLocNew() const override { return true; }
@@ -29,7 +31,7 @@ struct Settings : ActivitySettings
     bool cbRepeat() const override { return false; }
     bool cbNew() const override { return false; }
     bool cbPlaySound() const override { return false; }
-    bool cbDXCCRec() const override { return false; }
+    bool cbDXCCRec() const override { return dxccRec; }
     bool cbautoAnswer() const override { return false; }
     bool cbNewCall() const override { return false; }
     bool cbNewLotw() const override { return false; }
@@ -136,4 +138,32 @@ TEST(TfrmWSJTMonitor, longEntriesFitTheirCells)
             << entries[i] << " at " << cell->font().pointSize() << " pt";
     }
     EXPECT_TRUE(w.cellLabel(4)->styleSheet().contains(QLatin1String("font-size: 12pt")));
+}
+
+// An unconfirmed entity's cell blinks maroon in its own colour's place, 500 ms each.
+TEST(TfrmWSJTMonitor, blinkingCellsAlternateWithMaroonEveryHalfSecond)
+{
+    Settings settings;
+    settings.dxccRec = true;
+    IntakeState state;
+    state.rawDecode = Datagrams::decode(QStringLiteral("CQ K1ABC FN42"));
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, [] { return true; }});
+    w.SaveStringGrid(QStringLiteral("K1ABC"), 5, 0);
+    const auto colour = [&w] {
+        const QString css = w.cellLabel(0)->styleSheet();
+        return css.mid(css.indexOf(QLatin1String("color: ")) + 7, 7);
+    };
+    QStringList seen{colour()};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2200) {
+        QTest::qWait(20);
+        if (colour() != seen.last())
+            seen << colour();
+    }
+    // Four changes in 2.2 s: red, maroon, red, maroon, red (or the other way round).
+    EXPECT_GE(seen.size(), 4) << seen.join(' ').toStdString();
+    EXPECT_LE(seen.size(), 6) << seen.join(' ').toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("#800000")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("#ff0000"))) << "categoryColour is 0x0000FF: red";
 }

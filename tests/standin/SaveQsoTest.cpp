@@ -75,8 +75,10 @@ TEST(SaveQso, saveClickWritesTheRowAndClearsTheEditorForTheNextQso)
     EXPECT_LE(saved, after);
 
     const QJsonObject fields = lumbra.fields();
-    for (const char *cleared : {"call", "locator", "rstRcvd", "rstSent", "comment", "memo"})
+    for (const char *cleared : {"call", "locator", "rstRcvd", "rstSent", "memo"})
         EXPECT_EQ(fields.value(QLatin1String(cleared)).toString(), QString()) << cleared;
+    // Kept for the next QSO, as the real editor keeps it.
+    EXPECT_EQ(fields.value(QStringLiteral("comment")).toString(), QStringLiteral("tnx QSO"));
     EXPECT_EQ(fields.value(QStringLiteral("mode")).toString(), QStringLiteral("FT8"));
     EXPECT_EQ(fields.value(QStringLiteral("freq")).toString(), QStringLiteral("14.074.15"));
 

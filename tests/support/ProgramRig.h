@@ -60,8 +60,10 @@ public:
         QFile(wsjtx).open(QIODevice::WriteOnly);
         QFile settings(folder.filePath(QStringLiteral("Orvanta.ini")));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        // Both listeners' ports are the rig's: the decoder is heard on whichever is chosen.
         settings.write(QStringLiteral("[TfrmMain]\r\ncbautowsjtx_Checked=True\r\nedWSJTX_Text=%1\r\n"
-                                      "edIntUDPPort_Text=%2\r\ncbOmniRig_Checked=False\r\n%3")
+                                      "edIntUDPPort_Text=%2\r\nedJTAlertUDPPort_Text=%2\r\n"
+                                      "cbOmniRig_Checked=False\r\n%3")
                            .arg(wsjtx)
                            .arg(port)
                            .arg(settingsLines)
