@@ -63,6 +63,8 @@ int ActivityBoard::SaveStringGrid(const QString &call, int find, int locnew)
     }
     // After any automatic answer: the slot then holds the Reply form.
     cell.slot = m_ports.state->rawDecode.left(SlotBytes);
+    if (!cell.text.isEmpty() && m_ports.placed)
+        m_ports.placed(cell);
     return m_next++;
 }
 
@@ -134,6 +136,8 @@ void ActivityBoard::ClearGrid()
         cell.slot.clear();
     }
     m_next = 0;
+    if (m_ports.cleared)
+        m_ports.cleared();
 }
 
 bool ActivityBoard::DoubleClick(int click)

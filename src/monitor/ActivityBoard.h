@@ -31,6 +31,9 @@ public:
         DatagramTransport *transport = nullptr;  // answers go out from the Interface listener
         SoundPlayer *sound = nullptr;
         std::function<bool()> notConfirmed;      // of the lookup just made for the entry
+        // Told of every cell that shows a station, and of every clear (optional).
+        std::function<void(const ActivityCell &)> placed;
+        std::function<void()> cleared;
     };
 
     explicit ActivityBoard(const Ports &ports);

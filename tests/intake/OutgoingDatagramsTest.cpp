@@ -3,6 +3,10 @@
 #include "DecodeMessage.h"
 #include "OutgoingDatagrams.h"
 
+#include <QColor>
+#include <QDataStream>
+#include <QIODevice>
+
 #include <gtest/gtest.h>
 
 TEST(OutgoingDatagrams, replayIsTheHeartbeatFromItsMagicWithTypeSeven)
@@ -49,4 +53,25 @@ TEST(OutgoingDatagrams, rawDecodeLeavesOutNewAndTrailingFields)
     QByteArray reply = expected;
     reply[11] = 4;
     EXPECT_EQ(OutgoingDatagrams::ReplyFromRawDecode(m.rawDecode), std::optional<QByteArray>(reply));
+}
+
+// Byte for byte as WSJT-X reads it: its own data stream, Qt 5.4 layout, writes the
+// same message from QColor values; red is the lowest byte of our colours.
+TEST(OutgoingDatagrams, highlightCallsignIsWhatQtsDataStreamWrites)
+{
+    const auto expected = [](const QColor &background, const QColor &foreground, bool last) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_4);
+        out << quint32(0xADBCCBDA) << quint32(2) << quint32(13) << QByteArray("WSJT-X - rig 2")
+            << QByteArray("PJ4/K1ABC") << background << foreground << last;
+        return bytes;
+    };
+    const OutgoingDatagrams::Colours colours{0x00123456, 0x00ABCDEF};
+    EXPECT_EQ(OutgoingDatagrams::HighlightCallsign(QStringLiteral("WSJT-X - rig 2"), QStringLiteral("PJ4/K1ABC"), colours),
+              expected(QColor(0x56, 0x34, 0x12), QColor(0xEF, 0xCD, 0xAB), true));
+    EXPECT_EQ(OutgoingDatagrams::HighlightCallsign(QStringLiteral("WSJT-X - rig 2"), QStringLiteral("PJ4/K1ABC"),
+                                                   std::nullopt, false),
+              expected(QColor(), QColor(), false))
+        << "invalid colours take the highlight away";
 }

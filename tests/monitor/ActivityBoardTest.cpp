@@ -322,3 +322,20 @@ TEST_F(Board, autoCaptureConditions)
         EXPECT_EQ(board.DoubleClick(0), !c.sent);
     }
 }
+
+// Whoever listens hears of every cell that shows a station and of every clear.
+TEST(BoardListeners, toldOfShownCellsAndClears)
+{
+    Settings settings;
+    IntakeState state;
+    QStringList heard;
+    ActivityBoard::Ports ports{&settings, &state, nullptr, nullptr, [] { return false; }};
+    ports.placed = [&heard](const ActivityCell &c) { heard << c.text; };
+    ports.cleared = [&heard] { heard << QStringLiteral("clear"); };
+    ActivityBoard board(ports);
+    board.SaveStringGrid(QStringLiteral("K1ABC"), 1, 0);
+    board.SaveStringGrid(QStringLiteral("W9XYZ"), 0, 0);
+    board.SaveStringGrid(QStringLiteral("DL1AA"), 3, 0);
+    board.ClearGrid();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral(" K1ABC "), QStringLiteral("DL1AA"), QStringLiteral("clear")}));
+}
