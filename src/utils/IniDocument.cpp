@@ -118,7 +118,17 @@ bool IniDocument::save(const QString &path, QString *error) const
             *error = f.errorString();
         return false;
     }
-    if (f.write(out) != out.size() || !f.commit()) {
+    // QSaveFile writes through a buffer: a write the disk refuses (full, a size
+    // limit) shows only when the buffer is flushed, and commit() would still put
+    // the short file in place of the old one. So the whole text must be in the
+    // new file before it replaces the old.
+    if (f.write(out) != out.size() || !f.flush() || f.error() != QFileDevice::NoError || f.size() != out.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
         if (error)
             *error = f.errorString();
         return false;

@@ -189,6 +189,7 @@ TEST_F(Faults, aCloseDuringTheStartUpWaitEndsTheStartUpActions)
                                              "edWSJTX_Text=%1\r\nedIntUDPPort_Text=0\r\n")
                                   .arg(wsjtx)
                                   .toUtf8());
+    registry.writeString(HostLog::EditorRegistryKey, QStringLiteral("OmniRigCAT_Checked"), QStringLiteral("True"));
     ASSERT_TRUE(standIn.start());
     WindowSocketClient control;
     const auto omniRigOn = [&] {
