@@ -1,7 +1,7 @@
 // A busy band, end to end: bursts of 100 Decode datagrams sent over loopback UDP to
 // the whole program (offscreen), each one read, gated, interpreted, looked up in a
 // generated 500 000-QSO log and placed in the Activity window. The time is from
-// the first datagram sent to the last one handled. Aim: within 2.5 times what the
+// the first datagram sent to the last one handled and the window drawn. Aim: within 2.5 times what the
 // lookups themselves (FindCall and WkdGrid) take for the same 100 decodes, which
 // the bench measures beside each burst ("lookups_ms", "ratio").
 //
@@ -172,6 +172,8 @@ struct Band
             decoder.writeDatagram(d, QHostAddress::LocalHost, port);
         while (handled < datagrams.size() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The window drawn with the new entries counts too.
+        QCoreApplication::processEvents();
         const qint64 ns = t.nsecsElapsed();
         QObject::disconnect(counting);
         return ns;

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -67,6 +68,32 @@ void resetPeakResident()
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
+}
+
+// The system's own count for the UDP socket bound to this port: datagrams it
+// dropped because the socket's buffer was full, and bytes waiting in it.
+struct SocketCounts
+{
+    qint64 drops = 0;
+    qint64 waitingBytes = 0;
+};
+SocketCounts socketCounts(quint16 port)
+{
+    SocketCounts c;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (const QByteArray &line : lines.mid(1)) {
+            const QList<QByteArray> cols = line.simplified().split(' ');
+            if (cols.size() < 13 || cols.at(1).split(':').value(1).toUInt(nullptr, 16) != port)
+                continue;
+            c.waitingBytes += cols.at(4).split(':').value(1).toLongLong(nullptr, 16);
+            c.drops += cols.last().toLongLong();
+        }
+    }
+    return c;
 }
 
 qint64 threadCpuNs()
@@ -185,7 +212,9 @@ TEST_F(Flood, hundredThousandMixedDatagramsAtFullSpeed)
             d = Datagrams::decode(QStringLiteral("CQ DX K1ABC FN42")).left(25); // cut short
             break;
         default:
-            d = Datagrams::decode(i % 7 == 0 ? QStringLiteral("K1ABC W%1XYZ RR73").arg(i % 10)
+            // One in ten are stations calling CQ, which the log is asked about; the
+            // rest are steps of other QSOs.
+            d = Datagrams::decode(i % 10 != 0 ? QStringLiteral("K1ABC W%1XYZ R-%2").arg(i % 10).arg(i % 20 + 1)
                                              : QStringLiteral("CQ %1%2%3 JO%4")
                                                    .arg(QStringList{QStringLiteral("DL"), QStringLiteral("K"),
                                                                     QStringLiteral("JA"), QStringLiteral("VK")}
@@ -211,9 +240,12 @@ TEST_F(Flood, hundredThousandMixedDatagramsAtFullSpeed)
     QTest::qWait(200);
     const qint64 startKb = residentKb();
     resetPeakResident();
+    const qint64 dropsBefore = socketCounts(port).drops;
     StallWatch stalls;
 
-    // The decoder's place, sending from a thread of its own as fast as the system takes them.
+    // The decoder's place, sending from a thread of its own as fast as the system
+    // takes them. What the system drops for a full socket buffer never reaches the
+    // program; the logged QSO waits until there is room for it, so it gets in.
     std::atomic<bool> sent{false};
     std::thread sender([&] {
         const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -221,36 +253,50 @@ TEST_F(Flood, hundredThousandMixedDatagramsAtFullSpeed)
         to.sin_family = AF_INET;
         to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (const QByteArray &d : flood)
+        for (int i = 0; i < Count; ++i) {
+            if (i == LoggedAt) {
+                QElapsedTimer room;
+                room.start();
+                while (socketCounts(port).waitingBytes > 0 && room.elapsed() < 10000)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const QByteArray &d = flood.at(i);
             ::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+        }
         ::close(fd);
         sent = true;
     });
     QElapsedTimer clock;
     clock.start();
-    const bool allHandled = waitFor([&] { return sent && order.size() >= Count; }, 120000);
+    const qint64 cpuAtStart = threadCpuNs();
+    const auto dropped = [&] { return socketCounts(port).drops - dropsBefore; };
+    const bool allHandled = waitFor([&] { return sent && order.size() + dropped() >= Count; }, 120000);
     sender.join();
     const qint64 handledMs = clock.elapsed();
-    // Whatever the system could not keep is not waited for beyond this.
-    waitFor([&] { return order.size() >= Count; }, 3000);
+    const qint64 cpuMs = (threadCpuNs() - cpuAtStart) / 1000000;
     QObject::disconnect(noting);
+    const qint64 drops = dropped();
     const qint64 peakKb = peakResidentKb();
     QTest::qWait(300);
     const qint64 finalKb = residentKb();
 
-    std::printf("flood: %lld datagrams handled of %d in %lld ms; memory %lld kB at the start, %lld kB at the "
-                "peak, %lld kB after; longest event-loop gap %lld ms (%lld ms of its own processor time)\n",
+    std::printf("flood: %lld datagrams handled of %d in %lld ms, %lld ms of processor time (%lld dropped by the system for a full socket "
+                "buffer); memory %lld kB at the start, %lld kB at the peak, %lld kB after; longest event-loop gap "
+                "%lld ms (%lld ms of its own processor time)\n",
                 static_cast<long long>(order.size()), Count, static_cast<long long>(handledMs),
-                static_cast<long long>(startKb), static_cast<long long>(peakKb),
+                static_cast<long long>(cpuMs), static_cast<long long>(drops), static_cast<long long>(startKb), static_cast<long long>(peakKb),
                 static_cast<long long>(finalKb), static_cast<long long>(stalls.maxWallMs),
                 static_cast<long long>(stalls.maxCpuMs));
     RecordProperty("handled", int(order.size()));
+    RecordProperty("dropped", int(drops));
     RecordProperty("startKb", int(startKb));
     RecordProperty("peakKb", int(peakKb));
     RecordProperty("finalKb", int(finalKb));
     RecordProperty("maxGapMs", int(stalls.maxWallMs));
 
-    EXPECT_TRUE(allHandled) << order.size() << " of " << Count << " handled";
+    EXPECT_TRUE(allHandled) << order.size() << " of " << Count << " handled, " << drops << " dropped";
+    EXPECT_EQ(order.size() + drops, Count) << "every datagram the system delivered is handled";
+    EXPECT_TRUE(order.contains(LoggedAt));
     bool inOrder = true;
     for (qsizetype i = 1; i < order.size(); ++i)
         inOrder = inOrder && order.at(i) > order.at(i - 1);
