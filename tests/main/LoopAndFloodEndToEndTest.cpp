@@ -308,5 +308,8 @@ TEST_F(Flood, hundredThousandMixedDatagramsAtFullSpeed)
     // A machine busy with other work may hold the thread back; a handling that
     // holds the event loop shows here too.
     EXPECT_LT(stalls.maxWallMs, 1000);
+    // The address sanitizer holds freed memory back by design; elsewhere it comes back.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(finalKb - startKb, 20 * 1024) << "the backlog's memory is given back";
+#endif
 }
