@@ -1,12 +1,16 @@
 // A busy band, end to end: bursts of 100 Decode datagrams sent over loopback UDP to
 // the whole program (offscreen), each one read, gated, interpreted, looked up in a
 // generated 500 000-QSO log and placed in the Activity window. The time is from
-// the first datagram sent to the last one handled. Aim: under 100 ms a burst.
+// the first datagram sent to the last one handled and the window drawn. Aim: within 2.5 times what the
+// lookups themselves (FindCall and WkdGrid) take for the same 100 decodes, which
+// the bench measures beside each burst ("lookups_ms", "ratio").
 //
 // ORVANTA_BENCH_QSOS changes the log's size (for a quick run).
 
 #include "CurrentUserRegistry.h"
 #include "DatagramBuilder.h"
+#include "GridLookup.h"
+#include "LogLookups.h"
 #include "HostLog.h"
 #include "HostLogStore.h"
 #include "MessageDispatcher.h"
@@ -105,12 +109,13 @@ struct Band
 
     ~Band()
     {
+        grid.reset();
         if (program)
             program->mainWindow().close();
     }
 
     // The calls of one period: worked ones from the log, the same portable, and new ones.
-    static QList<QByteArray> burst(const QString &logs)
+    QList<QByteArray> burst(const QString &logs)
     {
         QList<QByteArray> decodes;
         HostLogStore store(QStringLiteral("bench"));
@@ -132,8 +137,27 @@ struct Band
                               .arg(i % 10)
                               .arg(QChar(u'A' + i % 26) + QStringLiteral("QZ"));
             decodes << Datagrams::decode(message);
+            const QStringList words = message.split(QLatin1Char(' '));
+            lookups << std::make_pair(words.at(1), words.at(2));
         }
         return decodes;
+    }
+
+    // What the lookups alone take for the burst's stations: FindCall and the
+    // new-locator test, as the Activity window asks them for each CQ.
+    qint64 lookupsOnly()
+    {
+        if (!grid)
+            grid = std::make_unique<GridLookup>(program->lookups());
+        QElapsedTimer t;
+        t.start();
+        int found = 0;
+        for (const auto &[call, locator] : lookups) {
+            found += program->lookups().FindCall(call, QStringLiteral("14"), QStringLiteral("FT8")).value_or(-1);
+            found += grid->WkdGrid(locator, QStringLiteral("FT8")).value_or(false);
+        }
+        benchmark::DoNotOptimize(found);
+        return t.nsecsElapsed();
     }
 
     // Sends the datagrams and waits until the program has handled every one.
@@ -148,6 +172,8 @@ struct Band
             decoder.writeDatagram(d, QHostAddress::LocalHost, port);
         while (handled < datagrams.size() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The window drawn with the new entries counts too.
+        QCoreApplication::processEvents();
         const qint64 ns = t.nsecsElapsed();
         QObject::disconnect(counting);
         return ns;
@@ -162,7 +188,9 @@ struct Band
     NoPrograms programs;
     quint16 port = 0;
     QList<QByteArray> messages;
+    QList<std::pair<QString, QString>> lookups; // call and locator of each decode
     std::unique_ptr<OrvantaProgram> program;
+    std::unique_ptr<GridLookup> grid;
     std::unique_ptr<NamedProcess> decoderProcess;
     QUdpSocket decoder;
 };
@@ -176,14 +204,21 @@ void BM_BurstOf100DecodesUdpToScreen(benchmark::State &state)
         state.SkipWithError(qPrintable(QStringLiteral("set-up failed: ") + band.error));
         return;
     }
+    double burstNs = 0, lookupsNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         band.handle({Datagrams::clear()});
         state.ResumeTiming();
         const qint64 ns = band.handle(band.messages);
         state.SetIterationTime(double(ns) / 1e9);
+        state.PauseTiming();
+        burstNs += double(ns);
+        lookupsNs += double(band.lookupsOnly());
+        state.ResumeTiming();
     }
     state.counters["cells"] = band.program->monitorWindow().board().nextCell();
+    state.counters["lookups_ms"] = lookupsNs / double(state.iterations()) / 1e6;
+    state.counters["ratio"] = lookupsNs > 0 ? burstNs / lookupsNs : 0;
 }
 BENCHMARK(BM_BurstOf100DecodesUdpToScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)
     ->Repetitions(3)->ReportAggregatesOnly(true)->ComputeStatistics("p99", [](const std::vector<double> &v) {

@@ -1,5 +1,6 @@
 // Reading and dispatching decoder datagrams, without any database: how many
-// Status and Decode datagrams the intake handles per second.
+// Status and Decode datagrams the intake handles per second. Aim: above 50 000
+// a second with the machine's real process table behind the decoder gate.
 
 #include "DatagramBuilder.h"
 #include "DatagramQueue.h"
@@ -8,6 +9,7 @@
 #include "DecodeMessage.h"
 #include "IntakeSettings.h"
 #include "MessageDispatcher.h"
+#include "NamedProcess.h"
 #include "ProcessTable.h"
 #include "SystemProcessTable.h"
 
@@ -67,9 +69,12 @@ void run(benchmark::State &st, ProcessTable &processes, const QList<QByteArray> 
     MessageDispatcher dispatcher(p);
     dispatcher.setTransfer(true);
     dispatcher.wsjtUDPServerUDPRead(Datagrams::heartbeat(), QHostAddress::LocalHost, 1);
-    DatagramQueue queue([&](const QNetworkDatagram &d) {
-        dispatcher.wsjtUDPServerUDPRead(d.data(), d.senderAddress(), quint16(d.senderPort()));
-    });
+    // No event loop runs here: every datagram is handled as it is queued.
+    DatagramQueue queue(
+        [&](const QNetworkDatagram &d) {
+            dispatcher.wsjtUDPServerUDPRead(d.data(), d.senderAddress(), quint16(d.senderPort()));
+        },
+        nullptr, 0);
     QList<QNetworkDatagram> wrapped;
     for (const QByteArray &d : datagrams)
         wrapped << QNetworkDatagram(d, QHostAddress::LocalHost, 2237);
@@ -133,13 +138,32 @@ void BM_Status_GateOnly1Process(benchmark::State &st)
 }
 BENCHMARK(BM_Status_GateOnly1Process);
 
-// The same with the machine's real process list behind the decoder gate.
+// The same with the machine's real process list behind the decoder gate, and a
+// real process named like the decoder in it.
 void BM_Decode_RealProcessTable(benchmark::State &st)
+{
+    SystemProcessTable processes;
+    NamedProcess decoder(QStringLiteral("wsjtx"));
+    run(st, processes, decodeDatagrams());
+    st.counters["processes"] = double(processes.processes().size());
+}
+BENCHMARK(BM_Decode_RealProcessTable);
+
+void BM_Status_RealProcessTable(benchmark::State &st)
+{
+    SystemProcessTable processes;
+    NamedProcess decoder(QStringLiteral("wsjtx"));
+    run(st, processes, statusDatagrams());
+}
+BENCHMARK(BM_Status_RealProcessTable);
+
+// No decoder runs: every datagram reads the whole list and is left.
+void BM_Decode_RealProcessTableNoDecoder(benchmark::State &st)
 {
     SystemProcessTable processes;
     run(st, processes, decodeDatagrams());
 }
-BENCHMARK(BM_Decode_RealProcessTable);
+BENCHMARK(BM_Decode_RealProcessTableNoDecoder);
 
 } // namespace
 

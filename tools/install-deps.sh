@@ -9,6 +9,7 @@ packages=(
   libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimpleini-dev
+  clang libclang-rt-14-dev
   xvfb xauth
   wsjtx-data
 )

@@ -2,7 +2,8 @@
 # Installs what is missing, builds Orvanta with its tests and benchmarks, and runs
 # every test; then builds everything again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests labelled "sanitize" there (all
-# unit and process tests). Exits non-zero on any failure.
+# unit and process tests); then fuzzes the datagram handling (libFuzzer, clang)
+# for a bounded time. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -25,3 +26,18 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZ
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize -L sanitize -j "$jobs" --output-on-failure --timeout 300
+
+# The datagram handling under libFuzzer (clang, with ASan and UBSan), seeded with the
+# recorded WSJT-X datagrams, for ORVANTA_FUZZ_SECONDS (default 75). An input that
+# makes it fail is kept in build-fuzz/crashes/; put it into tests/fuzz/regressions/
+# so the regression test keeps it.
+fuzz_seconds="${ORVANTA_FUZZ_SECONDS:-75}"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZ=ON \
+  -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF
+cmake --build build-fuzz -j "$jobs" --target datagram_fuzz
+rm -rf build-fuzz/seeds
+build/tests/fuzz/make_fuzz_seeds tests/fixtures build-fuzz/seeds
+mkdir -p build-fuzz/corpus build-fuzz/crashes
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  build-fuzz/tests/fuzz/datagram_fuzz -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 build-fuzz/corpus build-fuzz/seeds

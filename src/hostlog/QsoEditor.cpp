@@ -31,6 +31,11 @@ QsoEditor::Handle QsoEditor::nthChild(Handle parent, const QString &className, i
     return h;
 }
 
+QsoEditor::Handle QsoEditor::editorWindow()
+{
+    return m_windows.findWindow(HostLog::EditorClass);
+}
+
 QsoEditor::Panels QsoEditor::walk()
 {
     Panels p;

@@ -18,6 +18,8 @@
 class QsoEditor
 {
 public:
+    using Handle = WindowSystem::Handle;
+
     explicit QsoEditor(WindowSystem &windows);
 
     void GetCall(const QString &call);
@@ -33,6 +35,10 @@ public:
     QString editorCall();
     QString editorLocator();
 
+    // The new-QSO editor window itself (0 when it is not open). Another handle means
+    // another editor: closed and opened again, or the host log started anew.
+    Handle editorWindow();
+
     // An editor of an existing QSO (TfmEditQso) is open.
     bool existingQsoEditorOpen();
 
@@ -44,7 +50,6 @@ public:
     QStringList bandList();
 
 private:
-    using Handle = WindowSystem::Handle;
     struct Panels
     {
         Handle editor = 0;

@@ -72,6 +72,11 @@ void QsoTransferFlows::qsoLogged(const QsoLoggedMessage &qso, const IntakeState 
     // An existing QSO being edited is not to be overwritten.
     if (m_editor.existingQsoEditorOpen())
         return;
+    // The QSO goes whole into the editor it was begun in, or not at all: an editor
+    // that is closed or opened, or a host log started anew, while the transfer
+    // waits ends it there, so no half of it is saved or left for the next QSO.
+    const QsoEditor::Handle editor = m_editor.editorWindow();
+    const auto sameEditor = [&] { return m_editor.editorWindow() == editor; };
     if (!qso.mode.isEmpty())
         m_editor.GetMode(qso.mode);
     const QString shown = m_editor.editorCall();
@@ -80,6 +85,8 @@ void QsoTransferFlows::qsoLogged(const QsoLoggedMessage &qso, const IntakeState 
             m_editor.GetCall(qso.dxCall);
         // The editor fills in what it knows of the call meanwhile.
         m_wait(EditorWait);
+        if (!sameEditor())
+            return;
     }
     const QString editorLocator = m_editor.editorLocator();
     if (!qso.dxGrid.isEmpty()) {
@@ -104,9 +111,12 @@ void QsoTransferFlows::qsoLogged(const QsoLoggedMessage &qso, const IntakeState 
     if (m_settings.cbdxMemo())
         m_editor.GetdxMemo(qso.comment);
     m_wait(EditorWait);
+    if (!sameEditor())
+        return;
     m_editor.pressSave();
     if (m_settings.cbSWL()) {
         m_wait(EditorWait);
-        m_editor.GetComment(QString());
+        if (sameEditor())
+            m_editor.GetComment(QString());
     }
 }

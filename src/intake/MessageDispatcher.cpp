@@ -20,38 +20,20 @@
 MessageDispatcher::MessageDispatcher(const Ports &ports, QObject *parent)
     : QObject(parent)
     , m_ports(ports)
+    , m_gate(*ports.processes)
 {
     Q_ASSERT(m_ports.settings && m_ports.transport && m_ports.processes);
 }
 
 const QStringList &MessageDispatcher::DecoderProcesses()
 {
-    static const QStringList names = {
-        QStringLiteral("jtdx.exe"),
-        QStringLiteral("wsjtx.exe"),
-        QStringLiteral("MSHV_WIN32.exe"),
-        QStringLiteral("MSHV_WIN64.exe"),
-    };
-    return names;
-}
-
-// One reading of the process list serves all four names; the gate is asked anew
-// for every datagram.
-bool MessageDispatcher::decoderRunning() const
-{
-    static const QList<ProcessLookup::Name> names = [] {
-        QList<ProcessLookup::Name> list;
-        for (const QString &name : DecoderProcesses())
-            list << ProcessLookup::Name(name);
-        return list;
-    }();
-    return ProcessLookup(*m_ports.processes).anyRunning(names);
+    return DecoderGate::DecoderProcesses();
 }
 
 void MessageDispatcher::wsjtUDPServerUDPRead(const QByteArray &datagram, const QHostAddress &sender,
                                              quint16 port)
 {
-    if (!decoderRunning()) {
+    if (!m_gate.decoderRunning()) {
         Q_EMIT datagramHandled();
         return;
     }

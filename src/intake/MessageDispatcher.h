@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecoderGate.h"
 #include "IntakeState.h"
 
 #include <QByteArray>
@@ -65,7 +66,6 @@ Q_SIGNALS:
     void datagramHandled();
 
 private:
-    bool decoderRunning() const;
     void dispatch(DatagramReader &reader, const QHostAddress &sender, quint16 port);
     void handleHeartbeat(DatagramReader &reader, const QHostAddress &sender, quint16 port);
     void handleStatus(DatagramReader &reader);
@@ -77,4 +77,5 @@ private:
 
     Ports m_ports;
     IntakeState m_state;
+    DecoderGate m_gate;
 };

@@ -39,17 +39,26 @@ void MainWindowShell::startHostLogWatch()
     m_Timer.start();
 }
 
-QString MainWindowShell::text(const char *control) const
+QObject *MainWindowShell::control(const char *name) const
 {
-    const auto *edit = m_window.findChild<QLineEdit *>(QLatin1String(control));
+    auto it = m_controls.find(QByteArray::fromRawData(name, qsizetype(qstrlen(name))));
+    if (it == m_controls.end() || !*it)
+        it = m_controls.insert(QByteArray(name), m_window.findChild<QWidget *>(QLatin1String(name)));
+    return *it;
+}
+
+QString MainWindowShell::text(const char *name) const
+{
+    const auto *edit = qobject_cast<QLineEdit *>(control(name));
     return edit ? edit->text() : QString();
 }
 
-bool MainWindowShell::checked(const char *control) const
+bool MainWindowShell::checked(const char *name) const
 {
-    if (const auto *button = m_window.findChild<QAbstractButton *>(QLatin1String(control)))
+    QObject *c = control(name);
+    if (const auto *button = qobject_cast<QAbstractButton *>(c))
         return button->isChecked();
-    if (const auto *group = m_window.findChild<QGroupBox *>(QLatin1String(control)))
+    if (const auto *group = qobject_cast<QGroupBox *>(c))
         return group->isChecked();
     return false;
 }
@@ -93,10 +102,10 @@ void MainWindowShell::showActivityFilters(const QString &cqOnlyCaption)
 
 quint32 MainWindowShell::paintedColour(const QString &sample, bool textColour) const
 {
-    const quint32 stored = m_window.sampleColour(sample);
+    const auto *label = qobject_cast<const QLabel *>(control(sample));
+    const quint32 stored = m_window.sampleColour(label);
     if ((stored & 0xFF000000u) == 0)
         return stored;
-    const auto *label = m_window.findChild<QLabel *>(sample);
     const QColor c = label ? label->palette().color(textColour ? QPalette::WindowText : QPalette::Window)
                            : QColor(Qt::white);
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
@@ -139,7 +148,7 @@ QString MainWindowShell::edcall() const { return text("edcall"); }
 
 int MainWindowShell::fontSize() const
 {
-    const auto *spin = m_window.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"));
+    const auto *spin = qobject_cast<const QSpinBox *>(control("SpinEdit1"));
     return spin ? spin->value() : 10;
 }
 
@@ -188,7 +197,7 @@ bool MainWindowShell::cbPaper() const { return checked("cbPaper"); }
 
 QDate MainWindowShell::DateTimePicker1() const
 {
-    const auto *picker = m_window.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+    const auto *picker = qobject_cast<const QDateEdit *>(control("DateTimePicker1"));
     return picker ? picker->date() : QDate();
 }
 

@@ -9,7 +9,9 @@
 #include "TransferSettings.h"
 #include "ShellActions.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -120,10 +122,15 @@ public:
 
 private:
     QString text(const char *control) const;
+    // The control of that name, found once: settings are read for every decoded
+    // station, and a search of the window's tree each time costs more than the rest.
+    QObject *control(const char *name) const;
+    QObject *control(const QString &name) const { return control(name.toLatin1().constData()); }
     // A sample's colour as it is painted (a stored system colour as the style shows it).
     quint32 paintedColour(const QString &sample, bool textColour) const;
 
     TfrmMain &m_window;
+    mutable QHash<QByteArray, QPointer<QObject>> m_controls;
     HostLogHandOver *m_handOver = nullptr;
     std::function<bool()> m_closing;
     QTimer m_Timer;

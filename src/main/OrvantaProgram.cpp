@@ -28,6 +28,7 @@
 #include "WindowOnScreen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -137,6 +138,7 @@ void OrvantaProgram::create()
         });
     }
     m_udp = std::make_unique<UdpEndpoints>();
+    m_udp->setRussian(m_options.russian);
     m_main->bindEndpoints(*m_udp);
 
     MessageDispatcher::Ports dispatch;
@@ -153,7 +155,16 @@ void OrvantaProgram::create()
     // The settings file: colours of the category samples now, the stored controls
     // when the window is first shown.
     m_settings = std::make_unique<OrvantaSettings>();
-    m_settings->load(m_options.settingsPath);
+    QString why;
+    if (m_settings->load(m_options.settingsPath, &why) == IniDocument::LoadResult::Unreadable) {
+        // The user's file, other windows' sections and all, is kept as it is.
+        m_keepSettingsFile = true;
+        m_shell->warning(text("The settings file %1 cannot be read (%2).\r\nOrvanta runs on its default settings "
+                              "and will not write over that file.",
+                              "Файл настроек %1 не читается (%2).\r\nOrvanta работает с настройками по умолчанию "
+                              "и не будет перезаписывать этот файл.")
+                             .arg(QDir::toNativeSeparators(m_options.settingsPath), why));
+    }
     m_StdInterfaceOn = m_settings->mainWindow().checked(QStringLiteral("cbCtrlF"));
 
     m_hostLog = std::make_unique<HostLog>(*m_ports.registry, *m_ports.windows, *m_ports.processes);
@@ -312,13 +323,27 @@ void OrvantaProgram::firstShow()
         m_startUpDone = true;
         emit startUpFinished();
     });
+    // A close may come during the wait or while a box below is open: once the close
+    // sequence has run, nothing is taken from the host log and nothing is started.
+    if (m_closed)
+        return;
     Delay(1000);
+    if (m_closed)
+        return;
     m_handOver->OmniRigOff();
-    const bool started = (!m_shell->checked("cbautowsjtx") || m_launcher->WSJTXClick())
-        && (!m_shell->checked("cbautojtdx") || m_launcher->JTDXClick())
-        && (!m_shell->checked("cbautomshv") || m_launcher->tbMSHVClick());
-    if (!started)
-        return; // an error box ended the start-up actions
+    const std::pair<const char *, bool (Launcher::*)()> autostarts[] = {
+        {"cbautowsjtx", &Launcher::WSJTXClick},
+        {"cbautojtdx", &Launcher::JTDXClick},
+        {"cbautomshv", &Launcher::tbMSHVClick},
+    };
+    for (const auto &[box, click] : autostarts) {
+        if (m_closed)
+            return;
+        if (m_shell->checked(box) && !(m_launcher.get()->*click)())
+            return; // an error box ended the start-up actions
+    }
+    if (m_closed)
+        return;
     const auto *activityShow = m_main->findChild<QWidget *>(QStringLiteral("cbActivityShow"));
     if (activityShow->isEnabled() && m_shell->checked("cbActivityShow"))
         showActivity();
@@ -354,6 +379,7 @@ void OrvantaProgram::showFromTray()
 
 void OrvantaProgram::closeSequence()
 {
+    m_closed = true;
     m_handOver->CloseQuery(m_dispatcher->state().closing);
     // The storage is switched on again for the close: the settings are written also
     // after a minimise to the tray, whole or not at all.
@@ -362,8 +388,12 @@ void OrvantaProgram::closeSequence()
     m_main->storePlacement(m_settings->mainWindow().placement);
     storeMonitorSettings();
     QString error;
-    if (!m_settings->save(m_options.settingsPath, &error))
-        m_shell->error(error);
+    if (!m_keepSettingsFile && !m_settings->save(m_options.settingsPath, &error)) {
+        // Written whole or not at all: what was there before is still there.
+        m_shell->error(text("The settings could not be written to %1 (%2).\r\nThe file keeps the settings it had.",
+                            "Не удалось записать настройки в %1 (%2).\r\nВ файле остались прежние настройки.")
+                           .arg(QDir::toNativeSeparators(m_options.settingsPath), error));
+    }
     m_lotwUsers.reset();
     m_eqslMembers.reset();
     m_members->clear();
@@ -374,5 +404,7 @@ void OrvantaProgram::closeSequence()
     for (QWidget *window : {static_cast<QWidget *>(m_monitor.get()), static_cast<QWidget *>(m_wkdGrid.get()),
                             static_cast<QWidget *>(m_stats.get()), static_cast<QWidget *>(m_chart.get())})
         window->close();
+    // Datagrams that come after the close are not handled any more.
+    m_queue->stop();
     emit finished();
 }

@@ -154,9 +154,13 @@ private:
     bool m_StdInterfaceOn = false;
     bool m_WasMinimized = false;
     bool m_startUpDone = false;
+    // The close sequence has begun: the start-up actions end where they are.
+    bool m_closed = false;
     // The settings storage: off after a minimise to the tray, on again at the close.
     bool m_storageOn = true;
     bool m_monitorShown = false;
+    // The settings file was there but could not be read: it is never written.
+    bool m_keepSettingsFile = false;
     std::optional<QStringList> m_lotwUsers;
     std::optional<QStringList> m_eqslMembers;
 };

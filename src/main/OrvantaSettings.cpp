@@ -171,9 +171,9 @@ const QStringList &OrvantaSettings::labelNames()
     return names;
 }
 
-IniDocument::LoadResult OrvantaSettings::load(const QString &path)
+IniDocument::LoadResult OrvantaSettings::load(const QString &path, QString *why)
 {
-    const IniDocument::LoadResult result = m_ini.load(path);
+    const IniDocument::LoadResult result = m_ini.load(path, why, IniDocument::Check::Whole);
     for (FormStorage *s : {&m_main, &m_monitor, &m_stats, &m_chart, &m_wkdGrid})
         s->read(m_ini);
     for (const LabelDefault &d : labelDefaults) {

@@ -22,8 +22,11 @@ public:
     OrvantaSettings();
 
     // Reads the file; a missing file gives every default (and is created by save()).
-    // Every key of the file is kept, known or not, and written back by save().
-    IniDocument::LoadResult load(const QString &path);
+    // Every key of the file is kept, known or not, and written back by save(). A
+    // file that cannot be read, or that would not come back whole (see
+    // IniDocument::Check::Whole), is Unreadable, why says why, and every value is
+    // its default: such a file is the user's to mend, never to be written over.
+    IniDocument::LoadResult load(const QString &path, QString *why = nullptr);
 
     // Writes every window's values into the file as a whole, or nothing at all:
     // on failure the old file stays as it was and false (with error) comes back.

@@ -205,8 +205,12 @@ void TfrmMain::choosePath(QLineEdit *edit)
 
 quint32 TfrmMain::sampleColour(const QString &sample) const
 {
-    const QLabel *label = findChild<QLabel *>(sample);
-    return label ? label->property(RawColour).value<quint32>() : 0;
+    return sampleColour(findChild<QLabel *>(sample));
+}
+
+quint32 TfrmMain::sampleColour(const QLabel *sample)
+{
+    return sample ? sample->property(RawColour).value<quint32>() : 0;
 }
 
 void TfrmMain::applyShowRules()

@@ -81,6 +81,7 @@ public:
 
     // A sample's colour (background or text) as stored: 0x00BBGGRR.
     quint32 sampleColour(const QString &sample) const;
+    static quint32 sampleColour(const QLabel *sample);
 
     // The application-wide "Cyan Night" style sheet, from the resources.
     static QString styleSheet();

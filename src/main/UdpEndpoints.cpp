@@ -39,8 +39,7 @@ void UdpEndpoints::startListener(Endpoint &e, LocalSenderFilter::AddressSource s
     e.listener->moveToThread(e.thread);
     // Queued: each listener reads on its own thread; the datagrams reach this
     // object's thread in the order they were read.
-    connect(e.listener, &UdpListener::datagramReceived, this, &UdpEndpoints::datagramReceived,
-            Qt::QueuedConnection);
+    connect(e.listener, &UdpListener::datagramsReceived, this, &UdpEndpoints::deliver, Qt::QueuedConnection);
     e.thread->start();
 }
 
@@ -63,14 +62,31 @@ void UdpEndpoints::setPort(Listener which, quint16 port)
     endpoint(which).port = port;
 }
 
+QString UdpEndpoints::rebroadcastPortRefusal(quint16 port) const
+{
+    return m_russian ? QStringLiteral("Порт %1 занят ретрансляцией (Rebroadcast UDP): принимать на нём нельзя. "
+                                      "Выберите другой порт.")
+                           .arg(port)
+                     : QStringLiteral("Port %1 is where Orvanta passes the datagrams on (Rebroadcast UDP), so it "
+                                      "cannot receive on it. Please choose another port.")
+                           .arg(port);
+}
+
 bool UdpEndpoints::activate(Listener which, QString *error)
 {
     Endpoint &e = endpoint(which);
     bool ok = false;
     QString text;
     const quint16 port = e.port;
-    QMetaObject::invokeMethod(e.listener, [&] { ok = e.listener->bind(port, &text); },
-                              Qt::BlockingQueuedConnection);
+    if (port != 0 && port == m_rebroadcastPort) {
+        // Everything passed on would come straight back, again and again.
+        text = rebroadcastPortRefusal(port);
+        if (e.active)
+            deactivate(which);
+    } else {
+        QMetaObject::invokeMethod(e.listener, [&] { ok = e.listener->bind(port, &text); },
+                                  Qt::BlockingQueuedConnection);
+    }
     e.active = ok;
     if (!ok) {
         if (error)
@@ -144,9 +160,37 @@ void UdpEndpoints::setRebroadcastChecked(bool checked)
 
 void UdpEndpoints::activateRebroadcast()
 {
-    if (!m_rebroadcastSocket)
+    if (!m_rebroadcastSocket) {
         m_rebroadcastSocket = new QUdpSocket(this);
+        // A port of its own, known before the first send, by which what comes back
+        // from it is recognised. Sending works unbound too, should this fail.
+        m_rebroadcastSocket->bind(QHostAddress::LocalHost, 0);
+    }
     m_rebroadcastActive = true;
+}
+
+quint16 UdpEndpoints::rebroadcastSenderPort() const
+{
+    return m_rebroadcastSocket && m_rebroadcastSocket->state() == QAbstractSocket::BoundState
+               ? m_rebroadcastSocket->localPort()
+               : 0;
+}
+
+bool UdpEndpoints::fromOwnRebroadcast(const QNetworkDatagram &datagram) const
+{
+    const quint16 own = rebroadcastSenderPort();
+    if (own == 0 || datagram.senderPort() != own)
+        return false;
+    bool isV4 = false;
+    const quint32 v4 = datagram.senderAddress().toIPv4Address(&isV4);
+    return isV4 && QHostAddress(v4) == m_rebroadcastSocket->localAddress();
+}
+
+void UdpEndpoints::deliver(const QList<QNetworkDatagram> &datagrams)
+{
+    for (const QNetworkDatagram &d : datagrams)
+        if (!fromOwnRebroadcast(d))
+            Q_EMIT datagramReceived(d);
 }
 
 void UdpEndpoints::setRebroadcastTarget(const QHostAddress &address, quint16 port)

@@ -18,6 +18,11 @@ class UdpListener;
 // the rebroadcast sender (RebroadcastUDP, 127.0.0.1:2240), with the rules for
 // which listener is in use and when each is switched on. No widgets: the main
 // window's group boxes drive it.
+//
+// What the program passes on must never come back into its own handling: the
+// rebroadcast sender is bound to a port of its own on loopback, datagrams from
+// that address and port are not delivered, and no listener may take the
+// rebroadcast port itself.
 class UdpEndpoints : public QObject, public DatagramTransport
 {
     Q_OBJECT
@@ -34,6 +39,9 @@ public:
     UdpEndpoints(LocalSenderFilter::AddressSource localAddresses, QObject *parent);
     ~UdpEndpoints() override;
 
+    // Texts of refusals in Russian (the thread locale is Russian).
+    void setRussian(bool russian) { m_russian = russian; }
+
     // A port edit's text, blanks trimmed, as a port number; nothing when it is not one.
     static std::optional<quint16> portFromText(const QString &text);
 
@@ -42,7 +50,8 @@ public:
 
     // Binds the listener's port on all local addresses. A port that cannot be
     // bound leaves the listener inactive; the socket layer's text is returned in
-    // error and also signalled.
+    // error and also signalled. The rebroadcast port is refused the same way, with
+    // a text of its own: a listener there would hear everything passed on.
     bool activate(Listener which, QString *error = nullptr);
     void deactivate(Listener which);
     bool isActive(Listener which) const;
@@ -65,6 +74,8 @@ public:
     void setRebroadcastChecked(bool checked);
     void activateRebroadcast();
     void setRebroadcastTarget(const QHostAddress &address, quint16 port);
+    // The port the rebroadcast sender sends from (0 while it has none).
+    quint16 rebroadcastSenderPort() const;
 
     // DatagramTransport
     void rebroadcast(const QByteArray &datagram) override;
@@ -81,6 +92,10 @@ Q_SIGNALS:
     void activityAllowedChanged(bool allowed);
 
 private:
+    void deliver(const QList<QNetworkDatagram> &datagrams);
+    bool fromOwnRebroadcast(const QNetworkDatagram &datagram) const;
+    QString rebroadcastPortRefusal(quint16 port) const;
+
     struct Endpoint
     {
         QThread *thread = nullptr;
@@ -102,4 +117,5 @@ private:
     quint16 m_rebroadcastPort = RebroadcastPort;
     bool m_rebroadcastChecked = false;
     bool m_rebroadcastActive = false;
+    bool m_russian = false;
 };

@@ -1,6 +1,7 @@
 #include "UdpListener.h"
 
 #include <QUdpSocket>
+#include <QVariant>
 
 UdpListener::UdpListener(LocalSenderFilter filter, QObject *parent)
     : QObject(parent)
@@ -25,8 +26,11 @@ bool UdpListener::bind(quint16 port, QString *error)
         s->close();
     // No address sharing: a port another program holds must fail to bind, not
     // split the datagrams between us.
-    if (s->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress))
+    if (s->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress)) {
+        // The system grants what its limit allows; a smaller buffer still works.
+        s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(ReceiveBufferBytes));
         return true;
+    }
     if (error)
         *error = s->errorString();
     s->close();
@@ -62,12 +66,17 @@ void UdpListener::send(const QByteArray &datagram, const QHostAddress &address, 
 
 void UdpListener::readPending()
 {
+    QList<QNetworkDatagram> batch;
     while (m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram d = m_socket->receiveDatagram();
-        if (!d.isValid())
+        QNetworkDatagram d = m_socket->receiveDatagram();
+        if (!d.isValid() || !m_filter.isLocal(d.senderAddress()))
             continue;
-        if (!m_filter.isLocal(d.senderAddress()))
-            continue;
-        Q_EMIT datagramReceived(d);
+        batch.append(std::move(d));
+        if (batch.size() >= BatchLimit) {
+            Q_EMIT datagramsReceived(batch);
+            batch.clear();
+        }
     }
+    if (!batch.isEmpty())
+        Q_EMIT datagramsReceived(batch);
 }

@@ -12,6 +12,10 @@ class QUdpSocket;
 // local addresses, lets in datagrams from this machine only, and sends bytes
 // from its own socket.
 //
+// What is waiting on the socket is read at once and handed on as one batch, so a
+// decoder's burst (or a flood) costs one hand-over to the user-interface thread,
+// not one per datagram, and the system's receive buffer empties quickly.
+//
 // Lives in its worker thread; other threads call it through queued invocations
 // (UdpEndpoints does that).
 class UdpListener : public QObject
@@ -30,8 +34,15 @@ public:
     // Sends from the listening socket, or from an unbound one while not listening.
     void send(const QByteArray &datagram, const QHostAddress &address, quint16 port);
 
+    // The system's receive buffer asked for: a burst that arrives while this thread
+    // waits for the processor is kept there instead of being dropped.
+    static constexpr int ReceiveBufferBytes = 8 * 1024 * 1024;
+    // At most this many datagrams a batch, so that the first ones are not held back long.
+    static constexpr int BatchLimit = 4096;
+
 Q_SIGNALS:
-    void datagramReceived(const QNetworkDatagram &datagram);
+    // Datagrams in the order they arrived.
+    void datagramsReceived(const QList<QNetworkDatagram> &datagrams);
 
 private:
     void readPending();

@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include <sqlite3.h>
+
 namespace {
 
 // The confirmation clauses, first matching choice first: LoTW, eQSL, Paper.
@@ -85,7 +87,7 @@ QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
     QUrl uri = QUrl::fromLocalFile(QFileInfo(hostLog.databasePath()).absoluteFilePath());
     uri.setQuery(QStringLiteral("mode=rw"));
     m_database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWaitMs));
     if (!m_database.open())
         return m_database.lastError().text();
     QString handleError;
@@ -101,6 +103,12 @@ QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
     if (!countries.Load(installPath, &error))
         return error;
     return {};
+}
+
+void LogLookups::setBusyWait(int ms)
+{
+    if (m_handle)
+        sqlite3_busy_timeout(m_handle, ms);
 }
 
 void LogLookups::setCurrentLogName(const QString &name)

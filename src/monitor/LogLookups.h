@@ -79,6 +79,13 @@ public:
     QString currentLogName() const { return m_logName; }
     QString currentLogTable() const { return m_logTable; }
     QSqlDatabase database() const;
+    // How long a statement waits, at most, while the host log holds the database
+    // locked, before it fails with "database is locked". The connection waits
+    // BusyWaitMs; a caller on the user-interface thread that must not be held
+    // long (a decoded station) asks for less while it runs its statements.
+    static constexpr int BusyWaitMs = 2000;
+    void setBusyWait(int ms);
+
     // Changes whenever statements prepared on the connection must be prepared again
     // (the connection reopened, another log table).
     quint64 generation() const { return m_generation; }

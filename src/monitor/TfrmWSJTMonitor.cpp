@@ -199,9 +199,10 @@ void TfrmWSJTMonitor::SaveStringGrid(const QString &call, int find, int locnew)
     const int number = m_board->SaveStringGrid(call, find, locnew);
     if (number < 0)
         return;
+    // Drawn with the next paint: the datagram handling gives the event loop its
+    // turn every few milliseconds (DatagramQueue), so an entry shows at once, and a
+    // burst is drawn once rather than cell by cell.
     paintCell(number);
-    // Shown at once, before the next entry of the burst.
-    m_labels[std::size_t(number)]->repaint();
 }
 
 void TfrmWSJTMonitor::paintCell(int number)
@@ -209,12 +210,16 @@ void TfrmWSJTMonitor::paintCell(int number)
     const ActivityCell &cell = m_board->cell(number);
     QLabel *label = m_labels[std::size_t(number)];
     const quint32 text = cell.blinking && m_blinkOn ? ActivityBoard::BlinkColour : cell.textColour;
-    label->setText(cell.text);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080;"
-                                        " font-family: Tahoma; font-weight: bold; font-size: %3pt;%4 }")
-                             .arg(cssColour(text), cssColour(cell.background))
-                             .arg(fittingFontSize(cell.text, m_fontSize))
-                             .arg(cell.underline ? QStringLiteral(" text-decoration: underline;") : QString()));
+    if (label->text() != cell.text)
+        label->setText(cell.text);
+    // A new style sheet is parsed and the cell polished anew: only when it changed.
+    const QString sheet = QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080;"
+                                         " font-family: Tahoma; font-weight: bold; font-size: %3pt;%4 }")
+                              .arg(cssColour(text), cssColour(cell.background))
+                              .arg(fittingFontSize(cell.text, m_fontSize))
+                              .arg(cell.underline ? QStringLiteral(" text-decoration: underline;") : QString());
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
 }
 
 void TfrmWSJTMonitor::showEvent(QShowEvent *event)

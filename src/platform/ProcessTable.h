@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Responsibility: the port to the operating system's list of running processes.
 // Lists each process with the file names it is known by, and ends one.
 class ProcessTable
@@ -24,7 +26,20 @@ public:
     virtual ~ProcessTable() = default;
 
     // Running processes in the order the system lists them, read anew on each call.
+    // A process that has ended is not listed, even while its parent has not yet
+    // collected its exit status.
     virtual QList<Entry> processes() const = 0;
+
+    // The one running process with this identifier, read anew; nothing when none
+    // runs. The same entry processes() would list, for much less work where the
+    // system can tell about one process alone.
+    virtual std::optional<Entry> process(qint64 pid) const
+    {
+        for (const Entry &e : processes())
+            if (e.pid == pid)
+                return e;
+        return std::nullopt;
+    }
 
     // Ends the process; true when the system accepted the request.
     virtual bool terminate(qint64 pid) = 0;

@@ -8,5 +8,6 @@ class SystemProcessTable : public ProcessTable
 {
 public:
     QList<Entry> processes() const override;
+    std::optional<Entry> process(qint64 pid) const override;
     bool terminate(qint64 pid) override;
 };

@@ -16,6 +16,9 @@ void Delay(quint32 milliseconds)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     while (!deadline.hasExpired()) {
         timer.start(int(qMax<qint64>(1, deadline.remainingTime())));
-        loop.exec();
+        // Once the application is told to end, no event loop runs any more (exec
+        // returns at once): the wait ends there instead of spinning to its deadline.
+        if (loop.exec() < 0)
+            break;
     }
 }

@@ -25,15 +25,50 @@ IniDocument::IniDocument()
 
 IniDocument::~IniDocument() = default;
 
-IniDocument::LoadResult IniDocument::load(const QString &path)
+IniDocument::LoadResult IniDocument::load(const QString &path, QString *why, Check check)
 {
     m_data->ini.Reset();
+    const auto unreadable = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return LoadResult::Unreadable;
+    };
     QFile f(path);
     if (!f.exists())
         return LoadResult::Missing;
+    if (QFileInfo(path).isDir())
+        return unreadable(QStringLiteral("it is a folder"));
     if (!f.open(QIODevice::ReadOnly))
-        return LoadResult::Unreadable;
-    return loadText(f.readAll()) ? LoadResult::Loaded : LoadResult::Unreadable;
+        return unreadable(f.errorString());
+    const QByteArray text = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return unreadable(f.errorString());
+    if (check == Check::Whole) {
+        if (const QString problem = wholeTextProblem(text); !problem.isEmpty())
+            return unreadable(problem);
+    }
+    return loadText(text) ? LoadResult::Loaded : unreadable(QStringLiteral("it is no ini text"));
+}
+
+QString IniDocument::wholeTextProblem(const QByteArray &text)
+{
+    if (text.contains('\0'))
+        return QStringLiteral("it holds a NUL byte");
+    if (!text.isValidUtf8())
+        return QStringLiteral("it is not UTF-8 text");
+    int number = 0;
+    for (QByteArray line : text.split('\n')) {
+        ++number;
+        if (number == 1 && line.startsWith("\xEF\xBB\xBF")) // a byte order mark
+            line.remove(0, 3);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[') ? line.endsWith(']') : line.indexOf('=') > 0)
+            continue;
+        return QStringLiteral("line %1 is neither a [section] nor a key=value line").arg(number);
+    }
+    return {};
 }
 
 bool IniDocument::loadText(const QByteArray &text)
@@ -83,7 +118,17 @@ bool IniDocument::save(const QString &path, QString *error) const
             *error = f.errorString();
         return false;
     }
-    if (f.write(out) != out.size() || !f.commit()) {
+    // QSaveFile writes through a buffer: a write the disk refuses (full, a size
+    // limit) shows only when the buffer is flushed, and commit() would still put
+    // the short file in place of the old one. So the whole text must be in the
+    // new file before it replaces the old.
+    if (f.write(out) != out.size() || !f.flush() || f.error() != QFileDevice::NoError || f.size() != out.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
         if (error)
             *error = f.errorString();
         return false;

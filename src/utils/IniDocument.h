@@ -12,6 +12,10 @@ class IniDocument
 {
 public:
     enum class LoadResult { Loaded, Missing, Unreadable };
+    // Lenient takes whatever SimpleIni makes of a text. Whole asks that every line
+    // survive being written back: no NUL byte, UTF-8 throughout, each line a
+    // [section], a key=value, a comment or blank; anything else is Unreadable.
+    enum class Check { Lenient, Whole };
 
     IniDocument();
     ~IniDocument();
@@ -19,9 +23,13 @@ public:
     IniDocument &operator=(const IniDocument &) = delete;
 
     // Replaces the contents with the file's. A missing or unreadable file leaves
-    // the document empty; the caller decides whether that matters.
-    LoadResult load(const QString &path);
+    // the document empty; the caller decides whether that matters. why (when
+    // given) tells what made a file unreadable.
+    LoadResult load(const QString &path, QString *why = nullptr, Check check = Check::Lenient);
     bool loadText(const QByteArray &text);
+
+    // Why the text would not come back whole from load() and save(); empty when it would.
+    static QString wholeTextProblem(const QByteArray &text);
 
     // The value after "=", blanks around it removed; nothing when the key is absent.
     std::optional<QString> value(const QString &section, const QString &key) const;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
+#include <QTimer>
 
 const QString HostLogProgram::SettingsSection = QStringLiteral("EditNewQso");
 
@@ -256,6 +257,21 @@ bool HostLogProgram::saveQso()
     m_editor->clearForNextQso();
     m_editor->showStatus(tr("%1 saved in %2 (%3 %4).").arg(q.callSign, m_log, q.digiBand, q.qsoMode));
     showPreviousQsos();
+    return true;
+}
+
+bool HostLogProgram::lockDatabase(int ms)
+{
+    // Only the classic journal keeps readers out; with WAL they read on.
+    QSqlQuery mode(m_store.database());
+    if (!mode.exec(QStringLiteral("PRAGMA journal_mode")) || !mode.next()
+        || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return false;
+    mode.finish();
+    QSqlQuery begin(m_store.database());
+    if (!begin.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        return false;
+    QTimer::singleShot(ms, this, [this] { QSqlQuery(m_store.database()).exec(QStringLiteral("COMMIT")); });
     return true;
 }
 

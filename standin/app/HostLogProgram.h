@@ -62,6 +62,12 @@ public:
     bool saveQso();
     QList<QsoRecord> lastQsos(int count);
 
+    // Holds the log database locked for ms milliseconds, as the host log does
+    // while it writes (a long import, a repair): other readers are refused with
+    // "database is locked" meanwhile. False when the lock could not be taken, and
+    // in WAL mode, where it would not keep readers out (see HostLogStore::open).
+    bool lockDatabase(int ms);
+
 private:
     void wireEditor();
     void applyRigState();

@@ -104,6 +104,12 @@ std::optional<QJsonValue> StandinOps::run(const QString &op, const QJsonObject &
         m_program.closeEditQso();
         return true;
     }
+    if (op == QLatin1String("standin.lockDatabase")) {
+        const QJsonValue ms = args.value(QLatin1String("ms"));
+        if (!ms.isDouble())
+            return QJsonValue::Null;
+        return m_program.lockDatabase(int(std::clamp(ms.toDouble(), 0.0, 600000.0)));
+    }
     if (op == QLatin1String("standin.currentLog"))
         return m_program.currentLog();
     if (op == QLatin1String("standin.state")) {

@@ -17,6 +17,7 @@ class HostLogProgram;
 //   standin.setLayout     {standard: bool} → bool
 //   standin.openEditor, standin.closeEditor, standin.openEditQso,
 //   standin.closeEditQso  → true
+//   standin.lockDatabase  {ms} → bool: the log database held locked that long
 //   standin.currentLog    → the current log's name
 //   standin.state         → {log, table, standard, omniRigOn, showOmniRig,
 //                            rigWindowVisible, editor, editQso}

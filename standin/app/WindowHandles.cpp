@@ -2,11 +2,15 @@
 
 #include "WindowClass.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 WindowHandles::WindowHandles(QObject *parent)
     : QObject(parent)
+    // A range of its own for each process, so a handle kept from before a
+    // restart names no window of the new run.
+    , m_next(0x10010 + (QCoreApplication::applicationPid() % 0x400000) * 0x100000)
 {
 }
 

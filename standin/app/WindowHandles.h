@@ -8,7 +8,8 @@ class QWidget;
 
 // Responsibility: the integer handles the window socket gives out for windows
 // and menus: the same object keeps its handle, and a handle is never reused,
-// so a handle of a window that has gone stays dead.
+// so a handle of a window that has gone stays dead. As the system's handles, they
+// differ from one run of the program to the next.
 class WindowHandles : public QObject
 {
     Q_OBJECT
@@ -30,5 +31,5 @@ private:
     QHash<Handle, QPointer<QObject>> m_objects;
     QHash<const QObject *, Handle> m_handles;
     // Handles look like the system's: even numbers well above zero.
-    Handle m_next = 0x10010;
+    Handle m_next;
 };

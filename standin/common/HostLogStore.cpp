@@ -93,7 +93,11 @@ bool HostLogStore::open(const QString &logsMdbPath)
         m_error = db.lastError().text();
         return false;
     }
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Readers and the writer side by side (WAL), unless LUMBRA_JOURNAL_MODE=delete
+    // asks for the classic journal, where a writer holding the file locks readers
+    // out as the host log's own database engine does (see lockDatabase).
+    const bool classic = qgetenv("LUMBRA_JOURNAL_MODE").compare("delete", Qt::CaseInsensitive) == 0;
+    QSqlQuery(db).exec(classic ? QStringLiteral("PRAGMA journal_mode=DELETE") : QStringLiteral("PRAGMA journal_mode=WAL"));
     if (!SchemaScripts::migrate(db, QStringLiteral("logs"), &m_error)) {
         db.close();
         return false;

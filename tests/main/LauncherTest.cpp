@@ -307,6 +307,20 @@ TEST_F(Launchers, aPortThatCannotBeBoundEndsTheLaunchWithTheSocketsText)
     EXPECT_FALSE(m_ui.connectVisible);
 }
 
+// The rebroadcast port as the decoder's port: refused as a port in use is, before
+// anything listens, with its own text in the error box.
+TEST_F(Launchers, theRebroadcastPortEndsTheLaunchLikeAPortInUse)
+{
+    m_settings.intPort = QStringLiteral(" 2240 ");
+    EXPECT_FALSE(launcher().WSJTXClick());
+    ASSERT_EQ(m_ui.errors.size(), 1);
+    EXPECT_EQ(m_ui.errors.at(0).toStdString(),
+              "Port 2240 is where Orvanta passes the datagrams on (Rebroadcast UDP), so it cannot receive on it. "
+              "Please choose another port.");
+    EXPECT_FALSE(listening(UdpEndpoints::wsjtUDPServer));
+    EXPECT_FALSE(transfer());
+}
+
 TEST_F(Launchers, portTextErrorNamesTheText)
 {
     m_settings.intPort = QStringLiteral("abc");

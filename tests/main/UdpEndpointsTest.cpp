@@ -176,3 +176,47 @@ TEST(UdpEndpoints, datagramsFromOtherMachinesAreDropped)
         EXPECT_EQ(received.wait(500), knowsOwnAddress);
     }
 }
+
+// A listener on the rebroadcast port would hear everything passed on: it is
+// refused as a port in use is, with a text that says why.
+TEST(UdpEndpoints, theRebroadcastPortIsRefusedToAListener)
+{
+    for (bool russian : {false, true}) {
+        UdpEndpoints udp;
+        udp.setRussian(russian);
+        QSignalSpy failed(&udp, &UdpEndpoints::bindFailed);
+        udp.setPort(UdpEndpoints::wsjtUDPServer, UdpEndpoints::RebroadcastPort);
+        QString error;
+        EXPECT_FALSE(udp.activate(UdpEndpoints::wsjtUDPServer, &error));
+        EXPECT_FALSE(udp.isActive(UdpEndpoints::wsjtUDPServer));
+        EXPECT_TRUE(error.contains(QStringLiteral("2240"))) << error.toStdString();
+        EXPECT_EQ(error.contains(QStringLiteral("Порт")), russian) << error.toStdString();
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.at(0).at(1).toString(), error);
+        EXPECT_FALSE(udp.activateExclusive(UdpEndpoints::JTAlertUDPServer, UdpEndpoints::RebroadcastPort));
+        EXPECT_FALSE(udp.isActive(UdpEndpoints::JTAlertUDPServer));
+    }
+}
+
+// What the program passes on does not come back into its handling, even where the
+// rebroadcast reaches its own listener; anyone else on the same machine still does.
+TEST(UdpEndpoints, ownRebroadcastIsNotDeliveredBack)
+{
+    UdpEndpoints udp;
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    const quint16 port = udp.boundPort(UdpEndpoints::wsjtUDPServer);
+    udp.setRebroadcastTarget(QHostAddress::LocalHost, port);
+    udp.setRebroadcastChecked(true);
+    ASSERT_NE(udp.rebroadcastSenderPort(), 0) << "the sender's port is known before it sends";
+
+    QSignalSpy received(&udp, &UdpEndpoints::datagramReceived);
+    udp.rebroadcast(QByteArray("passed on"));
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::LocalHost, 0));
+    other.writeDatagram(QByteArray("from the decoder"), QHostAddress::LocalHost, port);
+    ASSERT_TRUE(received.wait(2000));
+    received.wait(300);
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).value<QNetworkDatagram>().data(), QByteArray("from the decoder"));
+}
