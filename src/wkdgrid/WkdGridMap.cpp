@@ -1,6 +1,7 @@
 #include "WkdGridMap.h"
 
 #include "GridGeometry.h"
+#include "GridIndex.h"
 #include "GridLookup.h"
 #include "LogLookups.h"
 #include "SqlIdentifier.h"
@@ -13,6 +14,10 @@ namespace {
 
 // The confirmation of any kind: paper QSL, eQSL or LoTW.
 const QString Confirmed = QStringLiteral(" AND (QSLReceQSLcc OR LoTWRec OR QSLRec)");
+
+// The highest character: every text that begins with a value sorts below the
+// value followed by it.
+const QByteArray Last("\xF4\x8F\xBF\xBF"); // U+10FFFF in UTF-8
 
 } // namespace
 
@@ -40,33 +45,41 @@ void WkdGridMap::setLog(LogLookups *lookups, GridLookup *grid)
     m_grid = grid;
 }
 
-QString WkdGridMap::statementText(Read read, const QString &table)
+// The distinct values of UPPER(SUBSTR(Grid, 1, length)) among the QSOs of the mode
+// with a grid (for the enlarged view: of its field), all or confirmed.
+//
+// Where an index orders the grids of a mode (GridIndex), the values are found by
+// stepping through it from one to the next instead of reading every QSO: all grids
+// that begin alike lie together, and the next value lies beyond the last text that
+// begins with the one found (that text followed by the highest character, :last).
+// A grid shorter than the length is a value of its own, and only itself is stepped
+// over. A busy log then costs a look-up per value, not a read per QSO. Without
+// such an index the QSOs are read, as SELECT DISTINCT reads them.
+QString WkdGridMap::statementText(Read read, const QString &table, bool stepping)
 {
-    // Rows without a grid are left out by "Grid <> :g", :g bound to the empty text.
-    const QString fields = QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,2)) AS Main FROM %1 "
-                                          "WHERE Grid <> :g AND QSOMode = :mode")
-                               .arg(table);
-    const QString squares = QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,4)) AS Main FROM %1 "
-                                           "WHERE Grid <> :g AND QSOMode = :mode")
-                                .arg(table);
-    const QString zoom = QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode AND Grid LIKE :field "
-                                        "ESCAPE '\\'")
-                             .arg(table);
-    switch (read) {
-    case Read::WorkedFields:
-        return fields;
-    case Read::ConfirmedFields:
-        return fields + Confirmed;
-    case Read::WorkedSquares:
-        return squares;
-    case Read::ConfirmedSquares:
-        return squares + Confirmed;
-    case Read::ZoomWorked:
-        return zoom;
-    case Read::ZoomConfirmed:
-        return zoom + Confirmed;
+    const bool squares = read != Read::WorkedFields && read != Read::ConfirmedFields;
+    const bool confirmed = read == Read::ConfirmedFields || read == Read::ConfirmedSquares || read == Read::ZoomConfirmed;
+    const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
+    const int length = squares ? 4 : 2;
+    if (!stepping) {
+        const QString rows = zoom ? QStringLiteral("QSOMode = :mode AND Grid LIKE :field ESCAPE '\\'")
+                                  : QStringLiteral("Grid <> :g AND QSOMode = :mode");
+        return QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,%1)) AS Main FROM %2 WHERE %3%4")
+            .arg(length)
+            .arg(table, rows, confirmed ? Confirmed : QString());
     }
-    return {};
+    const QString also = (zoom ? QStringLiteral(" AND Grid < :to") : QString()) + (confirmed ? Confirmed : QString());
+    const QString next = QStringLiteral("SELECT SUBSTR(Grid,1,%1) FROM %2 WHERE QSOMode = :mode AND %3%4 "
+                                        "ORDER BY Grid LIMIT 1")
+                             .arg(length)
+                             .arg(table);
+    // DISTINCT once more: in an index of case-sensitive grids "KO" and "ko" are two
+    // values of the steps and one of UPPER.
+    return QStringLiteral("WITH RECURSIVE Prefix(v) AS (SELECT (%1) UNION ALL SELECT (%2) FROM Prefix "
+                          "WHERE v IS NOT NULL) SELECT DISTINCT UPPER(v) AS Main FROM Prefix WHERE v IS NOT NULL")
+        .arg(next.arg(QStringLiteral("Grid >= :from AND Grid <> :g"), also),
+             next.arg(QStringLiteral("Grid > CASE WHEN LENGTH(v) < %1 THEN v ELSE v || :last END").arg(length),
+                      also));
 }
 
 bool WkdGridMap::logUsable() const
@@ -195,7 +208,9 @@ void WkdGridMap::begin(Operation op)
         m_ZoomField = GridGeometry::fieldAt(r.op.hover);
         m_surface.startZoom(r.op.hover, m_ZoomField);
         emit zoomOpened();
-        r.fieldU8 = GridLookup::likePrefix(m_ZoomField).toUtf8();
+        r.fieldU8 = m_ZoomField.toUtf8();
+        r.fieldEndU8 = r.fieldU8 + Last;
+        r.fieldPatternU8 = GridLookup::likePrefix(m_ZoomField).toUtf8();
         if (query)
             r.reads = {Read::ZoomWorked, Read::ZoomConfirmed};
         break;
@@ -226,17 +241,22 @@ bool WkdGridMap::openRead()
         m_dbGeneration = m_lookups->generation();
     }
     const Read read = r.reads.front();
-    const QString table = SqlIdentifier::quoted(m_lookups->currentLogTable());
-    if (!m_GridQuery.prepare(m_db, statementText(read, table))) {
+    const QString table = m_lookups->currentLogTable();
+    const bool stepping = GridIndex::stepsThroughGrids(m_db, table);
+    if (!m_GridQuery.prepare(m_db, statementText(read, SqlIdentifier::quoted(table), stepping))) {
         abandon(m_GridQuery.lastError());
         return false;
     }
+    // Rows without a grid are left out by "Grid <> :g", :g bound to the empty text.
+    // (Each statement has some of these parameters; the others are not bound.)
     static const QByteArray noGrid("");
+    const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
     m_GridQuery.bind(":mode", r.modeU8);
-    if (read == Read::ZoomWorked || read == Read::ZoomConfirmed)
-        m_GridQuery.bind(":field", r.fieldU8);
-    else
-        m_GridQuery.bind(":g", noGrid);
+    m_GridQuery.bind(":g", noGrid);
+    m_GridQuery.bind(":last", Last);
+    m_GridQuery.bind(":from", zoom ? r.fieldU8 : noGrid);
+    m_GridQuery.bind(":to", r.fieldEndU8);
+    m_GridQuery.bind(":field", r.fieldPatternU8);
     r.reading = true;
     r.rows = 0;
     return true;

@@ -37,9 +37,13 @@ class LogLookups;
 // and counts are applied in turn behind any read in progress, so a redraw that is
 // counting does not overwrite them.
 //
-// Every value (mode, empty grid, field) goes into the statements as a bound
-// parameter and the table name only as a checked, quoted identifier. Grid values
-// that are no locator are counted as the database gives them and drawn nowhere.
+// The four queries of the redraw give the distinct fields and squares (first two
+// and four characters of the grid, upper case) of the mode, all and confirmed; the
+// enlarged view reads the distinct squares of its field, all and confirmed, which
+// mark the same cells as the whole grids would. Every value (mode, empty grid,
+// field) goes into the statements as a bound parameter and the table name only as
+// a checked, quoted identifier. Grid values that are no locator are counted as the
+// database gives them and drawn nowhere.
 class WkdGridMap : public QObject
 {
     Q_OBJECT
@@ -108,13 +112,15 @@ private:
         Operation op;
         QString mode;
         QByteArray modeU8;
-        QByteArray fieldU8;     // Zoom: LIKE pattern of the field
+        QByteArray fieldU8;     // Zoom: the field, and above every grid in it
+        QByteArray fieldEndU8;
+        QByteArray fieldPatternU8; // LIKE pattern of the field
         std::deque<Read> reads; // still to run
         bool reading = false;
         int rows = 0;
     };
 
-    static QString statementText(Read read, const QString &table);
+    static QString statementText(Read read, const QString &table, bool stepping);
     void enqueue(Operation op);
     void schedule();
     void runTurn();

@@ -7,6 +7,8 @@
 //   worked fields   FN IO JO KO Z9                      -> 5
 //   worked squares  FN42 IO JO62 KO KO85 KO86 Z9        -> 7
 //   confirmed       fields JO KO; squares JO62 KO85 KO86 -> 2 / 3
+// In RTTY, grids as no one should log them (short, mixed case, wildcards, blanks,
+// letters beyond ASCII), to hold the map's counts against SELECT DISTINCT.
 
 #include "CountryResolver.h"
 #include "FixtureHostLog.h"
@@ -64,6 +66,15 @@ public:
             qso("K2BBB", "FN31", "FT4", LoTW),
             qso("JA1AAA", "PM95", "FT4"),
         };
+        const char *const awkward[] = {"K", "k", "KO", "kO", "KO8", "ko8", "KO85", "Ko85xx", "KO85\xf0\x9f\x98\x80",
+                                       "KO9", "K%", "K_", "K_12", "%%", " KO85", "\xc3\xa91", "\xc3\x891",
+                                       "K\xc3\x9612", "k\xc3\xb612", "KP", "R", "RR99", "1", "12", "1234"};
+        int n = 0;
+        for (const char *grid : awkward) {
+            QsoRecord r = qso("W1AW", "", "RTTY", ++n % 3 == 0 ? LoTW : None);
+            r.grid = QString::fromUtf8(grid);
+            ASSERT_TRUE(log.add(r)) << qPrintable(log.error());
+        }
         for (const QsoRecord &r : rows)
             ASSERT_TRUE(log.add(r)) << qPrintable(log.error());
         const QString error = lookups.open(log.hostLog(), countries);

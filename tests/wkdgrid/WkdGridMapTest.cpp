@@ -2,12 +2,14 @@
 // the stand-in's schema, the counts and caption, the online marks, the enlarged
 // view's reads, and the rule that keeps operations from overlapping.
 
+#include "GridIndex.h"
 #include "GridMapSurface.h"
 #include "MapFixtureLog.h"
 #include "WkdGridMap.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,81 @@ TEST_F(MapReads, countsFollowTheMode)
     }
 }
 
+// The map's reads give what SELECT DISTINCT gives over every QSO, also for grids
+// that are no locators, with the log's index on mode and grid and without it.
+TEST_F(MapReads, countsAndMarksAreThoseOfSelectDistinct)
+{
+    const auto distinct = [this](const QString &sql, const QString &m) {
+        QSqlQuery q(fixture.log.store().database());
+        q.prepare(sql);
+        q.addBindValue(m);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList values;
+        while (q.next())
+            values << q.value(0).toString();
+        values.sort();
+        return values;
+    };
+    const QString confirmed = QStringLiteral(" AND (QSLReceQSLcc OR LoTWRec OR QSLRec)");
+    const auto values = [&](int length, bool onlyConfirmed, const QString &m, const char *field = nullptr) {
+        return distinct(QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,%1)) FROM LOG1 WHERE QSOMode = ? AND %2%3")
+                            .arg(length)
+                            .arg(field ? QStringLiteral("Grid LIKE '%1%'").arg(QLatin1String(field))
+                                       : QStringLiteral("Grid <> ''"),
+                                 onlyConfirmed ? confirmed : QString()),
+                        m);
+    };
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "with the index" : "without an index");
+        if (!indexed)
+            ASSERT_TRUE(QSqlQuery(fixture.log.store().database()).exec(QStringLiteral("DROP INDEX LOG1_Grid")));
+        EXPECT_EQ(GridIndex::stepsThroughGrids(SqliteStatement::handleOf(fixture.lookups.database(), nullptr),
+                                               QStringLiteral("LOG1")),
+                  indexed);
+        for (const char *m : {"RTTY", "FT8", "FT4", "JT9"}) {
+            SCOPED_TRACE(m);
+            mode = QLatin1String(m);
+            ASSERT_NO_FATAL_FAILURE(redraw());
+            const GridCounts expected{int(values(2, false, mode).size()), int(values(4, false, mode).size()),
+                                      int(values(2, true, mode).size()), int(values(4, true, mode).size())};
+            EXPECT_EQ(map.counts(), expected);
+            QStringList worked, confirmedMarks;
+            for (const QString &call : surface.taken()) {
+                if (call.startsWith(QLatin1String("worked ")))
+                    worked << call.mid(7);
+                else if (call.startsWith(QLatin1String("confirmed ")))
+                    confirmedMarks << call.mid(10);
+            }
+            worked.sort();
+            confirmedMarks.sort();
+            EXPECT_EQ(worked, values(2, false, mode));
+            EXPECT_EQ(confirmedMarks, values(2, true, mode));
+
+            for (const char *field : {"KO", "RR", "AA"}) {
+                SCOPED_TRACE(field);
+                map.LocMapMouseMove(40 * (field[0] - 'A'), 340 - 20 * (field[1] - 'A'));
+                map.LocMapClick();
+                ASSERT_TRUE(finish());
+                QStringList squares, confirmedSquares;
+                for (const QString &call : surface.taken()) {
+                    if (call.startsWith(QLatin1String("worked square ")))
+                        squares << call.mid(14);
+                    else if (call.startsWith(QLatin1String("confirmed square ")))
+                        confirmedSquares << call.mid(17);
+                }
+                squares.sort();
+                confirmedSquares.sort();
+                EXPECT_EQ(squares, values(4, false, mode, field));
+                EXPECT_EQ(confirmedSquares, values(4, true, mode, field));
+            }
+        }
+    }
+    // Not a case of no values: the awkward grids give many.
+    mode = QStringLiteral("RTTY");
+    ASSERT_NO_FATAL_FAILURE(redraw());
+    EXPECT_GT(map.counts().WkdSquareCount, 15);
+}
+
 TEST_F(MapReads, gridOfALoggedQsoIsMarkedAsTheLogStoodBeforeIt)
 {
     const struct
@@ -169,12 +246,10 @@ TEST_F(MapReads, enlargedViewOfTheFieldLastUnderThePointer)
     QStringList calls = surface.taken();
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_EQ(calls.takeFirst(), QStringLiteral("zoom 400,60 KO"));
-    // Whole grids, worked then confirmed; each mark places itself by characters 3 and 4.
-    const QStringList worked = calls.mid(0, 4), confirmed = calls.mid(4);
-    EXPECT_EQ(QSet<QString>(worked.begin(), worked.end()),
-              (QSet<QString>{"worked square KO85AB", "worked square ko85", "worked square ko86", "worked square KO"}));
-    EXPECT_EQ(QSet<QString>(confirmed.begin(), confirmed.end()),
-              (QSet<QString>{"confirmed square KO85AB", "confirmed square ko86"}));
+    // The field's squares (the grids' first four characters), worked then
+    // confirmed; a grid of the field alone is a value that marks no square.
+    EXPECT_EQ(calls, (QStringList{"worked square KO", "worked square KO85", "worked square KO86",
+                                  "confirmed square KO85", "confirmed square KO86"}));
 
     // The counts are the map's, not the enlarged view's.
     EXPECT_EQ(map.counts(), GridCounts{});
@@ -219,7 +294,7 @@ TEST_F(MapReads, requestsDuringARedrawWaitForIt)
     EXPECT_EQ(calls.count(QStringLiteral("map")), 2);
     const qsizetype secondMap = calls.lastIndexOf(QStringLiteral("map"));
     EXPECT_EQ(zoom, 1 + 5 + 2) << "after every mark of the first redraw";
-    EXPECT_EQ(online, zoom + 4 + 2 + 1) << "after the enlarged view's marks";
+    EXPECT_EQ(online, zoom + 3 + 2 + 1) << "after the enlarged view's marks";
     EXPECT_EQ(secondMap, online + 1);
     EXPECT_EQ(calls.size(), secondMap + 1 + 5 + 2);
     // The last redraw counted the log again, which does not hold PM95 yet.
