@@ -14,11 +14,22 @@ namespace {
 
 constexpr QRgb Black = 0xff000000;
 
+// Sizes in points are those of a screen at 96 dots per inch, whatever density a
+// picture file claims: size 8 is 11 pixels high.
+constexpr int DotsPerMeter = 3780;
+
+QImage onScreen(QImage image)
+{
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    return image;
+}
+
 QImage blankImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    return image;
+    return onScreen(image);
 }
 
 void drawLabel(QPainter &painter, int x, int y, const QString &text)
@@ -35,7 +46,7 @@ QImage GridMapPainter::picture(int number)
         return {};
     initPictureResources();
     QImage image(QStringLiteral(":/wkdgrid/IMAGE%1").arg(number), "BMP");
-    return image.convertToFormat(QImage::Format_RGB32);
+    return onScreen(image.convertToFormat(QImage::Format_RGB32));
 }
 
 QColor GridMapPainter::colourOf(Mark kind)
@@ -76,7 +87,7 @@ QFont GridMapPainter::fieldLabelFont()
 GridMapPainter::GridMapPainter()
     : m_ZooMap(blankImage(GridGeometry::ZoomPictureWidth, GridGeometry::ZoomPictureHeight))
 {
-    m_ZooIlbl = QImage(121, 80, QImage::Format_ARGB32_Premultiplied);
+    m_ZooIlbl = onScreen(QImage(121, 80, QImage::Format_ARGB32_Premultiplied));
     m_ZooIlbl.fill(Qt::transparent);
 }
 
@@ -113,8 +124,8 @@ void GridMapPainter::startMap()
 {
     const QImage source = m_LocMapBase.isNull() ? blankImage(GridGeometry::W + 1, GridGeometry::H + 1)
                                                 : m_LocMapBase;
-    m_LocMap = source.scaled(GridGeometry::W, GridGeometry::H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .convertToFormat(QImage::Format_RGB32);
+    m_LocMap = onScreen(source.scaled(GridGeometry::W, GridGeometry::H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32));
     m_LocMapBaseCopy = m_LocMap.copy();
     DrawGridLines(m_LocMap, false);
 }
@@ -133,9 +144,9 @@ void GridMapPainter::startZoom(QPoint hoverCell, const QString &field)
                                       qBound(0, hoverCell.y() + y, copy.height() - 1)));
     const QImage tile = block.scaled(GridGeometry::CellWidth, GridGeometry::CellHeight, Qt::IgnoreAspectRatio,
                                      Qt::SmoothTransformation);
-    m_ZooMap = tile.scaled(GridGeometry::ZoomPictureWidth, GridGeometry::ZoomPictureHeight, Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation)
-                   .convertToFormat(QImage::Format_RGB32);
+    m_ZooMap = onScreen(tile.scaled(GridGeometry::ZoomPictureWidth, GridGeometry::ZoomPictureHeight,
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32));
     DrawGridLines(m_ZooMap, true);
 
     m_ZooIlbl.fill(Qt::transparent);

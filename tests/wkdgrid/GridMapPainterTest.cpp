@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +17,7 @@ const QRgb Grey = qRgb(128, 128, 128);
 
 bool isDark(QRgb c)
 {
-    return qRed(c) + qGreen(c) + qBlue(c) < 3 * 90;
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 100;
 }
 
 // How many dark pixels lie in the rectangle.
@@ -108,6 +110,32 @@ TEST_F(Painter, gridLinesAndLabelsOfTheMap)
     // The clean copy has no grid.
     EXPECT_EQ(painter.LocMapBaseCopy().pixel(0, 0), Grey);
     EXPECT_EQ(darkIn(painter.LocMapBaseCopy(), painter.LocMapBaseCopy().rect()), 0);
+}
+
+// Size 8 on a screen of 96 dots per inch, whatever density the picture's file
+// claims: a label stays inside its cell.
+TEST_F(Painter, labelsKeepTheirSizeWhateverThePicturesDensity)
+{
+    for (const int dotsPerMeter : {2835, 3780, 15748}) {
+        SCOPED_TRACE(dotsPerMeter);
+        QImage picture = plainPicture(qRgb(255, 255, 255));
+        picture.setDotsPerMeterX(dotsPerMeter);
+        picture.setDotsPerMeterY(dotsPerMeter);
+        painter.setPicture(picture);
+        painter.startMap();
+        painter.MarkGridCell(QStringLiteral("KO"), Mark::ConfirmedField);
+        QRect dark;
+        for (int y = 61; y < 80; ++y)
+            for (int x = 401; x < 440; ++x)
+                if (isDark(map(x, y)))
+                    dark |= QRect(x, y, 1, 1);
+        EXPECT_GE(dark.left(), 415);
+        EXPECT_GE(dark.top(), 64);
+        EXPECT_LE(dark.right(), 436);
+        EXPECT_LE(dark.bottom(), 77);
+        EXPECT_GE(dark.height(), 6) << "letters of size 8, not of a dot";
+        EXPECT_GE(dark.width(), 10);
+    }
 }
 
 TEST_F(Painter, fieldKoFilledAndLabelled)

@@ -181,7 +181,7 @@ TEST_F(MapWindow, pictureMenu)
     EXPECT_EQ(label("LocMapBase")->pixmap().toImage().convertToFormat(QImage::Format_RGB32), GridMapPainter::picture(2));
     const QImage map = shown("LocMap");
     // Away from the grid and the marks the map is the political picture now.
-    const QRgb sea = map.pixel(310, 110), seaPicture = GridMapPainter::picture(2).pixel(310, 110);
+    const QRgb sea = map.pixel(265, 121), seaPicture = GridMapPainter::picture(2).pixel(265, 121);
     EXPECT_LE(std::abs(qBlue(sea) - qBlue(seaPicture)) + std::abs(qRed(sea) - qRed(seaPicture)), 12);
     EXPECT_EQ(map.pixel(403, 63), Lime) << "the marks drawn again";
 }

@@ -43,7 +43,7 @@ gmt_png() { # name, then the coast options
 widen() { # in, out
   convert "$1" \( "$1" -crop 1x360+0+0 +repage \) +append "$work/w.png"
   convert "$work/w.png" \( "$work/w.png" -crop 721x1+0+359 +repage \) -append \
-    -alpha off -type TrueColor -define bmp:format=bmp3 "BMP3:$2"
+    -alpha off -type TrueColor -units PixelsPerInch -density 96 "BMP3:$2"
 }
 
 # IMAGE1: the Blue Marble's land (its shading is the relief) over a lighter sea,
