@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -173,7 +175,7 @@ TEST_F(WkdGridEndToEnd, theMapOpensOnlyOnceADecoderHasAnnouncedItself)
 }
 
 // Not a check: with ORVANTA_SCREENSHOT_DIR set, saves the map over each picture and
-// an enlarged field, over a log of a few thousand QSOs (run under a real X server,
+// an enlarged field, over a log of some 1200 QSOs (run under a real X server,
 // e.g. xvfb-run).
 TEST_F(WkdGridEndToEnd, screenshotsOfTheMap)
 {
@@ -194,16 +196,17 @@ TEST_F(WkdGridEndToEnd, screenshotsOfTheMap)
     QList<LoggedGrid> qsos;
     QRandomGenerator rng(73);
     QList<QByteArray> grids;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const int n = int(std::size(squares));
-        const int pick = std::min(rng.bounded(n), rng.bounded(n)); // the first ones more often
+        // The first ones (near home) far more often than the last.
+        const int pick = std::min({rng.bounded(n), rng.bounded(n), rng.bounded(n)});
         grids << QByteArray(squares[pick]);
         if (rng.bounded(4) == 0) { // a neighbouring square
             grids.last()[3] = char('0' + rng.bounded(10));
         }
     }
     for (int i = 0; i < grids.size(); ++i)
-        qsos << LoggedGrid{"DL1AAA", grids.at(i).constData(), "FT8", rng.bounded(100) < 45};
+        qsos << LoggedGrid{"DL1AAA", grids.at(i).constData(), "FT8", rng.bounded(100) < 12};
     ASSERT_TRUE(writeLog(qsos));
     ASSERT_NO_FATAL_FAILURE(startProgram(QString()));
     ASSERT_NO_FATAL_FAILURE(openMap());
@@ -212,6 +215,7 @@ TEST_F(WkdGridEndToEnd, screenshotsOfTheMap)
     ASSERT_TRUE(mapDone());
     QTest::qWait(50);
     const QDir out(folderOut);
+    std::fprintf(stderr, "platform: %s\n", qPrintable(QGuiApplication::platformName()));
     EXPECT_TRUE(map().grab().save(out.filePath(QStringLiteral("map-image1.png"))));
 
     map().findChild<QAction *>(QStringLiteral("I2"))->trigger();
@@ -224,9 +228,11 @@ TEST_F(WkdGridEndToEnd, screenshotsOfTheMap)
 
     map().findChild<QAction *>(QStringLiteral("I1"))->trigger();
     ASSERT_TRUE(mapDone());
-    QTest::mouseMove(part("LocMap"), QPoint(365, 65));
-    QTest::qWait(10);
-    QTest::mouseClick(part("LocMap"), Qt::LeftButton, {}, QPoint(365, 65));
+    const QPointF at(365, 65);
+    QMouseEvent move(QEvent::MouseMove, at, part("LocMap")->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(part("LocMap"), &move);
+    QTest::mouseClick(part("LocMap"), Qt::LeftButton, {}, at.toPoint());
     ASSERT_TRUE(mapDone());
     QTest::qWait(50);
     EXPECT_EQ(map().map().ZoomField(), QStringLiteral("JO"));
