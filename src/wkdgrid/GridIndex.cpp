@@ -4,21 +4,21 @@
 
 #include <sqlite3.h>
 
-bool GridIndex::stepsThroughGrids(sqlite3 *db, const QString &table)
+GridIndex::Order GridIndex::orderOf(sqlite3 *db, const QString &table)
 {
     if (!db)
-        return false;
+        return Order::None;
     const QByteArray tableName = table.toUtf8();
     const char *collation = nullptr;
     if (sqlite3_table_column_metadata(db, "main", tableName.constData(), "Grid", nullptr, &collation, nullptr,
                                       nullptr, nullptr)
             != SQLITE_OK
         || !collation)
-        return false;
+        return Order::None;
     const QByteArray columnCollation(collation);
-    if (columnCollation.compare("BINARY", Qt::CaseInsensitive) != 0
-        && columnCollation.compare("NOCASE", Qt::CaseInsensitive) != 0)
-        return false;
+    const bool ignoringCase = columnCollation.compare("NOCASE", Qt::CaseInsensitive) == 0;
+    if (!ignoringCase && columnCollation.compare("BINARY", Qt::CaseInsensitive) != 0)
+        return Order::None;
     SqliteStatement indexes;
     if (!indexes.prepare(db, QStringLiteral(
                                  "SELECT il.name FROM pragma_index_list(:table) AS il WHERE il.partial = 0 "
@@ -28,8 +28,10 @@ bool GridIndex::stepsThroughGrids(sqlite3 *db, const QString &table)
                                  "COLLATE NOCASE "
                                  "AND (SELECT coll FROM pragma_index_xinfo(il.name) WHERE seqno = 1) = :collation "
                                  "COLLATE NOCASE")))
-        return false;
+        return Order::None;
     indexes.bind(":table", tableName);
     indexes.bind(":collation", columnCollation);
-    return indexes.findsRow().value_or(false);
+    if (!indexes.findsRow().value_or(false))
+        return Order::None;
+    return ignoringCase ? Order::IgnoringCase : Order::CaseSensitive;
 }

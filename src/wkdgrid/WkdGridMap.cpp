@@ -53,14 +53,17 @@ void WkdGridMap::setLog(LogLookups *lookups, GridLookup *grid)
 // that begin alike lie together, and the next value lies beyond the last text that
 // begins with the one found (that text followed by the highest character, :last).
 // A grid shorter than the length is a value of its own, and only itself is stepped
-// over. A busy log then costs a look-up per value, not a read per QSO. Without
-// such an index the QSOs are read, as SELECT DISTINCT reads them.
-QString WkdGridMap::statementText(Read read, const QString &table, bool stepping)
+// over. A busy log then costs a look-up per value, not a read per QSO. A field's
+// grids (for the enlarged view) are one stretch of the index only where it ignores
+// letter case, as LIKE does. Without such an index the QSOs are read, as SELECT
+// DISTINCT reads them.
+QString WkdGridMap::statementText(Read read, const QString &table, GridIndex::Order order)
 {
     const bool squares = read != Read::WorkedFields && read != Read::ConfirmedFields;
     const bool confirmed = read == Read::ConfirmedFields || read == Read::ConfirmedSquares || read == Read::ZoomConfirmed;
     const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
     const int length = squares ? 4 : 2;
+    const bool stepping = zoom ? order == GridIndex::Order::IgnoringCase : order != GridIndex::Order::None;
     if (!stepping) {
         const QString rows = zoom ? QStringLiteral("QSOMode = :mode AND Grid LIKE :field ESCAPE '\\'")
                                   : QStringLiteral("Grid <> :g AND QSOMode = :mode");
@@ -242,8 +245,8 @@ bool WkdGridMap::openRead()
     }
     const Read read = r.reads.front();
     const QString table = m_lookups->currentLogTable();
-    const bool stepping = GridIndex::stepsThroughGrids(m_db, table);
-    if (!m_GridQuery.prepare(m_db, statementText(read, SqlIdentifier::quoted(table), stepping))) {
+    const GridIndex::Order order = GridIndex::orderOf(m_db, table);
+    if (!m_GridQuery.prepare(m_db, statementText(read, SqlIdentifier::quoted(table), order))) {
         abandon(m_GridQuery.lastError());
         return false;
     }

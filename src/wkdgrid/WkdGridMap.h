@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridCounts.h"
+#include "GridIndex.h"
 #include "GridMapSurface.h"
 #include "SqliteStatement.h"
 
@@ -120,7 +121,7 @@ private:
         int rows = 0;
     };
 
-    static QString statementText(Read read, const QString &table, bool stepping);
+    static QString statementText(Read read, const QString &table, GridIndex::Order order);
     void enqueue(Operation op);
     void schedule();
     void runTurn();

@@ -175,13 +175,15 @@ TEST_F(Painter, newSquareFramesItsField)
     painter.MarkGridCell(QStringLiteral("KO85"), Mark::NewSquare);
     const QRgb blue = qRgb(0, 0, 255), pink = qRgb(255, 106, 255);
     // Two pixels wide inside the rectangle (402, 62)-(440, 80).
-    for (const QPoint p : {QPoint(402, 62), QPoint(439, 62), QPoint(402, 79), QPoint(439, 79), QPoint(403, 63),
-                           QPoint(438, 78), QPoint(420, 62), QPoint(420, 63), QPoint(420, 79), QPoint(402, 70),
-                           QPoint(439, 70)})
+    for (const QPoint p : {QPoint(402, 62), QPoint(439, 62), QPoint(402, 79), QPoint(439, 79), QPoint(420, 62),
+                           QPoint(420, 63), QPoint(420, 78), QPoint(420, 79), QPoint(402, 70), QPoint(403, 70),
+                           QPoint(438, 70), QPoint(439, 70)})
         EXPECT_EQ(map(p.x(), p.y()), blue) << p.x() << "," << p.y();
     EXPECT_EQ(map(401, 61), Grey);
     EXPECT_EQ(map(440, 70), qRgb(0, 0, 0)) << "the next grid line";
     EXPECT_EQ(map(404, 64), pink) << "the fill shows inside";
+    EXPECT_EQ(map(404, 70), pink);
+    EXPECT_EQ(map(420, 64), pink);
     EXPECT_EQ(map(437, 70), Grey);
 }
 

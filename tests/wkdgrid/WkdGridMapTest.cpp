@@ -128,71 +128,82 @@ TEST_F(MapReads, countsFollowTheMode)
 }
 
 // The map's reads give what SELECT DISTINCT gives over every QSO, also for grids
-// that are no locators, with the log's index on mode and grid and without it.
+// that are no locators: over the log's table with its index on mode and grid,
+// without that index, and over a copy whose grids compare case-sensitively.
 TEST_F(MapReads, countsAndMarksAreThoseOfSelectDistinct)
 {
-    const auto distinct = [this](const QString &sql, const QString &m) {
-        QSqlQuery q(fixture.log.store().database());
-        q.prepare(sql);
-        q.addBindValue(m);
-        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        QStringList values;
-        while (q.next())
-            values << q.value(0).toString();
-        values.sort();
-        return values;
+    QSqlDatabase db = fixture.log.store().database();
+    const auto exec = [&db](const QString &sql) {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     };
+    // A copy of the log without the column's collation (BINARY), indexed.
+    exec(QStringLiteral("CREATE TABLE LOGB AS SELECT * FROM LOG1"));
+    exec(QStringLiteral("CREATE INDEX LOGB_Grid ON LOGB (QSOMode, Grid)"));
+    exec(QStringLiteral("INSERT INTO Aconfig (LogName, LogFileName) VALUES ('Binary', 'LOGB')"));
+    exec(QStringLiteral("INSERT INTO LOGB (Grid, QSOMode, LoTWRec) VALUES ('ko85', 'RTTY', -1), ('kO86', 'RTTY', 0)"));
+
     const QString confirmed = QStringLiteral(" AND (QSLReceQSLcc OR LoTWRec OR QSLRec)");
-    const auto values = [&](int length, bool onlyConfirmed, const QString &m, const char *field = nullptr) {
-        return distinct(QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,%1)) FROM LOG1 WHERE QSOMode = ? AND %2%3")
-                            .arg(length)
-                            .arg(field ? QStringLiteral("Grid LIKE '%1%'").arg(QLatin1String(field))
-                                       : QStringLiteral("Grid <> ''"),
-                                 onlyConfirmed ? confirmed : QString()),
-                        m);
+    const auto values = [&](const QString &table, int length, bool onlyConfirmed, const char *field = nullptr) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,%1)) FROM %2 WHERE QSOMode = ? AND %3%4")
+                      .arg(length)
+                      .arg(table,
+                           field ? QStringLiteral("Grid LIKE '%1%'").arg(QLatin1String(field))
+                                 : QStringLiteral("Grid <> ''"),
+                           onlyConfirmed ? confirmed : QString()));
+        q.addBindValue(mode);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList found;
+        while (q.next())
+            found << q.value(0).toString();
+        found.sort();
+        return found;
     };
-    for (const bool indexed : {true, false}) {
-        SCOPED_TRACE(indexed ? "with the index" : "without an index");
-        if (!indexed)
-            ASSERT_TRUE(QSqlQuery(fixture.log.store().database()).exec(QStringLiteral("DROP INDEX LOG1_Grid")));
-        EXPECT_EQ(GridIndex::stepsThroughGrids(SqliteStatement::handleOf(fixture.lookups.database(), nullptr),
-                                               QStringLiteral("LOG1")),
-                  indexed);
-        for (const char *m : {"RTTY", "FT8", "FT4", "JT9"}) {
+    const auto marks = [&](const QString &prefix) {
+        QStringList found;
+        for (const QString &call : std::as_const(surface.calls))
+            if (call.startsWith(prefix))
+                found << call.mid(prefix.size());
+        found.sort();
+        return found;
+    };
+
+    const struct
+    {
+        const char *what, *log, *table, *before;
+        bool stepping;
+    } variants[] = {
+        {"with the index", "Main", "LOG1", "", true},
+        {"case-sensitive grids", "Binary", "LOGB", "", true},
+        {"without an index", "Main", "LOG1", "DROP INDEX LOG1_Grid", false},
+    };
+    for (const auto &v : variants) {
+        SCOPED_TRACE(v.what);
+        ASSERT_EQ(fixture.lookups.switchLog(QLatin1String(v.log)), QString());
+        if (*v.before)
+            exec(QLatin1String(v.before));
+        const QString table = QLatin1String(v.table);
+        EXPECT_EQ(GridIndex::stepsThroughGrids(SqliteStatement::handleOf(fixture.lookups.database(), nullptr), table),
+                  v.stepping);
+        for (const char *m : {"RTTY", "FT8", "FT4", "ft4", "JT9"}) {
             SCOPED_TRACE(m);
             mode = QLatin1String(m);
+            surface.taken();
             ASSERT_NO_FATAL_FAILURE(redraw());
-            const GridCounts expected{int(values(2, false, mode).size()), int(values(4, false, mode).size()),
-                                      int(values(2, true, mode).size()), int(values(4, true, mode).size())};
+            const GridCounts expected{int(values(table, 2, false).size()), int(values(table, 4, false).size()),
+                                      int(values(table, 2, true).size()), int(values(table, 4, true).size())};
             EXPECT_EQ(map.counts(), expected);
-            QStringList worked, confirmedMarks;
-            for (const QString &call : surface.taken()) {
-                if (call.startsWith(QLatin1String("worked ")))
-                    worked << call.mid(7);
-                else if (call.startsWith(QLatin1String("confirmed ")))
-                    confirmedMarks << call.mid(10);
-            }
-            worked.sort();
-            confirmedMarks.sort();
-            EXPECT_EQ(worked, values(2, false, mode));
-            EXPECT_EQ(confirmedMarks, values(2, true, mode));
-
+            EXPECT_EQ(marks(QStringLiteral("worked ")), values(table, 2, false));
+            EXPECT_EQ(marks(QStringLiteral("confirmed ")), values(table, 2, true));
             for (const char *field : {"KO", "RR", "AA"}) {
                 SCOPED_TRACE(field);
+                surface.taken();
                 map.LocMapMouseMove(40 * (field[0] - 'A'), 340 - 20 * (field[1] - 'A'));
                 map.LocMapClick();
                 ASSERT_TRUE(finish());
-                QStringList squares, confirmedSquares;
-                for (const QString &call : surface.taken()) {
-                    if (call.startsWith(QLatin1String("worked square ")))
-                        squares << call.mid(14);
-                    else if (call.startsWith(QLatin1String("confirmed square ")))
-                        confirmedSquares << call.mid(17);
-                }
-                squares.sort();
-                confirmedSquares.sort();
-                EXPECT_EQ(squares, values(4, false, mode, field));
-                EXPECT_EQ(confirmedSquares, values(4, true, mode, field));
+                EXPECT_EQ(marks(QStringLiteral("worked square ")), values(table, 4, false, field));
+                EXPECT_EQ(marks(QStringLiteral("confirmed square ")), values(table, 4, true, field));
             }
         }
     }
@@ -310,6 +321,23 @@ TEST_F(MapReads, onlineMarkDuringARedrawCountsOnTopOfIt)
     ASSERT_TRUE(finish());
     EXPECT_EQ(map.counts(), (GridCounts{5, 8, 2, 3}));
     EXPECT_EQ(surface.calls.last(), QStringLiteral("new square KO87"));
+}
+
+// The grid is judged when the QSO is reported, before the host log saves it, even
+// when its mark waits behind a read in progress.
+TEST_F(MapReads, onlineGridIsJudgedWhenReported)
+{
+    ASSERT_NO_FATAL_FAILURE(redraw());
+    map.setSliceBudget(std::chrono::microseconds(1));
+    map.LocMapMouseMove(405, 67);
+    map.LocMapClick();
+    ASSERT_TRUE(map.isBusy());
+    map.ShowGridOnline(QStringLiteral("PM95"));
+    ASSERT_TRUE(fixture.log.add(MapFixtureLog::qso("JA2XYZ", "PM95", "FT8"))) << "the host log saves the QSO";
+    ASSERT_TRUE(map.isBusy());
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(surface.calls.last(), QStringLiteral("new field PM95"));
+    EXPECT_EQ(map.counts(), (GridCounts{6, 8, 2, 3}));
 }
 
 TEST_F(MapReads, closingStopsTheWork)
