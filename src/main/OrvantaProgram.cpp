@@ -9,6 +9,7 @@
 #include "LogSwitchWatch.h"
 #include "MemberLists.h"
 #include "ProgramLogSwitch.h"
+#include "ProgramWkdGrid.h"
 #include "QsoEditor.h"
 #include "QsoTransferFlows.h"
 #include "Delay.h"
@@ -75,6 +76,8 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     picture.I1 = m_settings->wkdGrid().checked(QStringLiteral("I1"));
     picture.I2 = m_settings->wkdGrid().checked(QStringLiteral("I2"));
     m_wkdGrid = std::make_unique<TfrmWkdGrid>(picture);
+    m_wkdGridLink = std::make_unique<ProgramWkdGrid>(*m_wkdGrid, *m_lookups, *m_gridLookup, *m_main, *m_shell,
+                                                     m_settings->wkdGrid());
     m_stats = std::make_unique<TfrmStats>();
     m_chart = std::make_unique<TfrmChart>();
     wireWindows();
@@ -387,6 +390,7 @@ void OrvantaProgram::closeSequence()
     m_main->storeSettings(*m_settings);
     m_main->storePlacement(m_settings->mainWindow().placement);
     storeMonitorSettings();
+    m_wkdGridLink->storeSettings(m_settings->wkdGrid());
     QString error;
     if (!m_keepSettingsFile && !m_settings->save(m_options.settingsPath, &error)) {
         // Written whole or not at all: what was there before is still there.

@@ -19,6 +19,7 @@ class LogLookups;
 class LogSwitchWatch;
 class MemberLists;
 class ProgramLogSwitch;
+class ProgramWkdGrid;
 class QsoEditor;
 class QsoTransferFlows;
 class HostLog;
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<CountryResolver> m_countries;
     std::unique_ptr<LogLookups> m_lookups;
     std::unique_ptr<GridLookup> m_gridLookup;
+    std::unique_ptr<ProgramWkdGrid> m_wkdGridLink; // goes before the lookups it reads
     std::unique_ptr<ActivityLookups> m_activityLookups;
     std::unique_ptr<MemberLists> m_members;
     std::unique_ptr<DecodeInterpreter> m_interpreter;

@@ -139,6 +139,15 @@ bool SqliteStatement::columnIsEmpty(int column) const
     return !m_statement || sqlite3_column_bytes(m_statement, column) == 0;
 }
 
+QString SqliteStatement::columnText(int column) const
+{
+    if (!m_statement)
+        return {};
+    // The length is asked after the text, as SQLite wants it.
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
+}
+
 int SqliteStatement::columnIndex(const char *name) const
 {
     if (!m_statement)

@@ -59,6 +59,8 @@ public:
     Step step();
     // NULL and '' are both empty.
     bool columnIsEmpty(int column) const;
+    // The column of the current row as text; empty for NULL.
+    QString columnText(int column) const;
     // The column of that name (letter case ignored), -1 if none.
     int columnIndex(const char *name) const;
     void reset();

@@ -3,9 +3,12 @@
 #include "LogLookups.h"
 #include "SqlIdentifier.h"
 
-namespace {
+GridLookup::GridLookup(LogLookups &lookups)
+    : m_lookups(lookups)
+{
+}
 
-QString likePrefix(const QString &text)
+QString GridLookup::likePrefix(const QString &text)
 {
     QString pattern;
     pattern.reserve(text.size() * 2 + 1);
@@ -17,40 +20,51 @@ QString likePrefix(const QString &text)
     return pattern + QLatin1Char('%');
 }
 
-} // namespace
-
-GridLookup::GridLookup(LogLookups &lookups)
-    : m_lookups(lookups)
-{
-}
-
 bool GridLookup::prepare()
 {
     if (m_GridQuery.isPrepared() && m_preparedFor == m_lookups.generation())
         return true;
     m_GridQuery.finalize();
     const QString table = SqlIdentifier::quoted(m_lookups.currentLogTable());
-    sqlite3 *db = SqliteStatement::handleOf(m_lookups.database(), nullptr);
-    if (table.isEmpty() || !db)
+    sqlite3 *db = SqliteStatement::handleOf(m_lookups.database(), &m_error);
+    if (!db)
         return false;
+    if (table.isEmpty()) {
+        m_error = QStringLiteral("No usable log table.");
+        return false;
+    }
     if (!m_GridQuery.prepare(db, QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc "
                                                 "ESCAPE '\\'")
-                                     .arg(table)))
+                                     .arg(table))) {
+        m_error = m_GridQuery.lastError();
         return false;
+    }
     m_preparedFor = m_lookups.generation();
     return true;
+}
+
+std::optional<bool> GridLookup::isWorked(const QString &prefix, const QString &mode)
+{
+    if (!m_lookups.isOpen()) {
+        m_error = QStringLiteral("The log database is not open.");
+        return std::nullopt;
+    }
+    if (!prepare())
+        return std::nullopt;
+    const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(prefix).toUtf8();
+    m_GridQuery.bind(":mode", modeText);
+    m_GridQuery.bind(":loc", pattern);
+    const std::optional<bool> worked = m_GridQuery.findsRow();
+    if (!worked)
+        m_error = m_GridQuery.lastError();
+    return worked;
 }
 
 std::optional<bool> GridLookup::WkdGrid(const QString &loc, const QString &mode)
 {
     if (loc.size() != 4)
         return false;
-    if (!m_lookups.isOpen() || !prepare())
-        return std::nullopt;
-    const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(loc).toUtf8();
-    m_GridQuery.bind(":mode", modeText);
-    m_GridQuery.bind(":loc", pattern);
-    const std::optional<bool> worked = m_GridQuery.findsRow();
+    const std::optional<bool> worked = isWorked(loc, mode);
     if (!worked)
         return std::nullopt;
     return !*worked;

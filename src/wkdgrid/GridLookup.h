@@ -8,15 +8,18 @@
 
 class LogLookups;
 
-// Responsibility: WkdGrid, the new-locator test: whether a four-character locator
-// has no QSO in a mode in the current log, asked of the log database.
+// Responsibility: the point tests of the worked-grid map asked of the log
+// database: WkdGrid, the new-locator test (whether a four-character locator has no
+// QSO in a mode in the current log), and whether any QSO of a mode has a grid that
+// begins with a given text.
 //
-// It runs over LogLookups' connection and current table on a statement of its
-// own, so it never disturbs another window reading rows; the statement is
-// prepared once per log table, since the test runs for every CQ with a locator.
-// The mode and the locator are bound; the locator's % and _ are escaped, so a
-// word that is no locator matches only itself. The LIKE of the database ignores
-// letter case, as the host log's does. Destroy it before the LogLookups it uses.
+// They run over LogLookups' connection and current table on a statement of their
+// own, read one row and reset at once, so they never disturb the map's reading
+// and can be asked while it draws; the statement is prepared once per log table,
+// since the test runs for every CQ with a locator. The mode and the locator are
+// bound; the locator's % and _ are escaped, so a word that is no locator matches
+// only itself. The LIKE of the database ignores letter case, as the host log's
+// does. Destroy it before the LogLookups it uses.
 class GridLookup
 {
 public:
@@ -28,10 +31,21 @@ public:
     // statement the database rejects).
     std::optional<bool> WkdGrid(const QString &loc, const QString &mode);
 
+    // Whether a QSO in mode has a Grid beginning with prefix (any length); nothing
+    // when the lookup failed.
+    std::optional<bool> isWorked(const QString &prefix, const QString &mode);
+
+    // Why the last lookup failed.
+    QString lastError() const { return m_error; }
+
+    // A LIKE pattern (with ESCAPE '\') matching every text that begins with text.
+    static QString likePrefix(const QString &text);
+
 private:
     bool prepare();
 
     LogLookups &m_lookups;
     SqliteStatement m_GridQuery;
     quint64 m_preparedFor = 0; // the lookups' generation it was prepared in
+    QString m_error;
 };
