@@ -9,6 +9,7 @@
 #include "LogSwitchWatch.h"
 #include "MemberLists.h"
 #include "ProgramLogSwitch.h"
+#include "ProgramStatistics.h"
 #include "QsoEditor.h"
 #include "QsoTransferFlows.h"
 #include "Delay.h"
@@ -74,8 +75,8 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     picture.I1 = m_settings->wkdGrid().checked(QStringLiteral("I1"));
     picture.I2 = m_settings->wkdGrid().checked(QStringLiteral("I2"));
     m_wkdGrid = std::make_unique<TfrmWkdGrid>(picture);
-    m_stats = std::make_unique<TfrmStats>();
-    m_chart = std::make_unique<TfrmChart>();
+    m_statistics = std::make_unique<ProgramStatistics>(ProgramStatistics::Ports{m_hostLog.get(), m_ports.windows,
+        m_lookups.get(), m_settings.get(), m_shell.get(), m_options.russian});
     wireWindows();
 
     // What the decoder's Status and logged QSOs write into the host log's editor.
@@ -85,7 +86,7 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_dispatcher->setQsoTransfer(m_transfer.get());
 
     // The host log may open another log at any time: followed every second.
-    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_stats, *m_udp, *m_shell);
+    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_statistics, *m_udp, *m_shell);
     m_logSwitchWatch = std::make_unique<LogSwitchWatch>(*m_hostLog, *m_lookups, *m_logSwitch);
     m_logSwitchTimer = new QTimer(this);
     m_logSwitchTimer->setInterval(1000);
@@ -120,6 +121,16 @@ void OrvantaProgram::openLog()
 }
 
 OrvantaProgram::~OrvantaProgram() = default;
+
+TfrmStats &OrvantaProgram::statsWindow()
+{
+    return m_statistics->stats();
+}
+
+TfrmChart &OrvantaProgram::chartWindow()
+{
+    return m_statistics->chart();
+}
 
 QString OrvantaProgram::text(const char *english, const char *russian) const
 {
@@ -221,7 +232,7 @@ void OrvantaProgram::wireWindows()
     });
     connect(&w, &TfrmMain::showActivityRequested, this, &OrvantaProgram::showActivity);
     connect(&w, &TfrmMain::showWkdGridRequested, m_wkdGrid.get(), &QWidget::show);
-    connect(&w, &TfrmMain::showStatsRequested, m_stats.get(), &QWidget::show);
+    connect(&w, &TfrmMain::showStatsRequested, m_statistics.get(), &ProgramStatistics::showStats);
     connect(&w, &TfrmMain::modeChanged, this, [this](const QString &mode) {
         // Showing the map again redraws it for the new mode.
         if (!mode.isEmpty() && m_wkdGrid->isVisible()) {
@@ -361,6 +372,7 @@ void OrvantaProgram::closeSequence()
     m_main->storeSettings(*m_settings);
     m_main->storePlacement(m_settings->mainWindow().placement);
     storeMonitorSettings();
+    m_statistics->storeSettings();
     QString error;
     if (!m_settings->save(m_options.settingsPath, &error))
         m_shell->error(error);
@@ -372,7 +384,7 @@ void OrvantaProgram::closeSequence()
 
     m_tray->hide();
     for (QWidget *window : {static_cast<QWidget *>(m_monitor.get()), static_cast<QWidget *>(m_wkdGrid.get()),
-                            static_cast<QWidget *>(m_stats.get()), static_cast<QWidget *>(m_chart.get())})
+                            static_cast<QWidget *>(&statsWindow()), static_cast<QWidget *>(&chartWindow())})
         window->close();
     emit finished();
 }

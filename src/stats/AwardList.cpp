@@ -2,6 +2,7 @@
 
 #include "SqliteFile.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,8 +25,9 @@ QString AwardList::open(const QString &awardsPath)
 {
     m_awards.clear();
     QSqlDatabase db = SqliteFile::open(m_connectionName, awardsPath);
+    // SQLite's text does not name the file; the user is told which one.
     if (!db.isOpen())
-        return db.lastError().text();
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(awardsPath), db.lastError().text());
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * \r\nFROM Statistic \r\nORDER BY Description")))

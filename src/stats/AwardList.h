@@ -30,7 +30,7 @@ public:
     AwardList &operator=(const AwardList &) = delete;
 
     // Reads the list from the awards database at path (never creating it); the
-    // database's error text on failure, with the list left empty.
+    // file and the database's error text on failure, with the list left empty.
     QString open(const QString &awardsPath);
 
     const QList<Award> &awards() const { return m_awards; }
