@@ -46,6 +46,10 @@ TfrmChart::TfrmChart(CrossTabSource &source, QWidget *parent)
     legend->setAlignment(Qt::AlignRight);
     legend->setReverseMarkers(true);
     legend->setLabelColor(Text);
+    legend->setMarkerShape(QLegend::MarkerShapeRectangle);
+    QFont font = legend->font();
+    font.setPointSize(9);
+    legend->setFont(font);
     legend->setShowToolTips(true);
     m_series = new QPieSeries(chart);
     m_series->setPieSize(0.86);

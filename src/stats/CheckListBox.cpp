@@ -3,6 +3,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 CheckListBox::CheckListBox(QWidget *parent)
     : QListWidget(parent)
 {
@@ -10,6 +12,7 @@ CheckListBox::CheckListBox(QWidget *parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layOut();
@@ -68,7 +71,14 @@ void CheckListBox::resizeEvent(QResizeEvent *event)
 
 void CheckListBox::layOut()
 {
-    // Column width from the visible width; rows as high as the text needs.
-    const int width = std::max(1, viewport()->width() / m_columns);
-    setGridSize(QSize(width, fontMetrics().height() + 3));
+    // Column width from the visible width. Rows share the height so that every column
+    // is used, between the text's own height and a little more; a list longer than
+    // the columns hold scrolls sideways.
+    // The frame's inside: the viewport may not have its new size yet.
+    const QSize inside = contentsRect().size();
+    const int width = std::max(1, inside.width() / m_columns);
+    const int text = fontMetrics().height();
+    const int rowsNeeded = std::max(1, (count() + m_columns - 1) / m_columns);
+    const int height = std::clamp((inside.height() - 2) / rowsNeeded, text, text + 10);
+    setGridSize(QSize(width, height));
 }

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QStringList>
 
-// Responsibility: a list of check boxes laid out in a given number of columns,
-// filled top to bottom and then the next column, as the statistics window's mode
-// and continent lists are.
+// Responsibility: a list of check boxes laid out in a given number of columns, as
+// the statistics window's mode and continent lists are: in list order, top to
+// bottom and then the next column.
 class CheckListBox : public QListWidget
 {
     Q_OBJECT

@@ -78,6 +78,8 @@ TfrmStats::TfrmStats(AwardStatistics &statistics, const QList<Award> &awards, co
     m_ui->clbMode->setColumns(3);
     m_ui->clbMode->setItems(modes);
     m_ui->clbContinent->setColumns(2);
+    // Seven continents always fit: no scroll bar to take their room.
+    m_ui->clbContinent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->clbContinent->setItems(Continents);
     m_ui->clbContinent->setEnabled(false);
 
@@ -107,7 +109,9 @@ TfrmStats::TfrmStats(AwardStatistics &statistics, const QList<Award> &awards, co
     for (QTableView *view : {m_ui->DBGridEh1, m_ui->DBGridEh1Footer}) {
         view->setModel(view == m_ui->DBGridEh1 ? m_summary : m_footer);
         view->verticalHeader()->hide();
-        view->verticalHeader()->setDefaultSectionSize(20);
+        // Rows low enough for every band of the list to show.
+        view->verticalHeader()->setMinimumSectionSize(12);
+        view->verticalHeader()->setDefaultSectionSize(15);
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,6 +119,7 @@ TfrmStats::TfrmStats(AwardStatistics &statistics, const QList<Award> &awards, co
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
     }
     m_ui->DBGridEh1Footer->horizontalHeader()->hide();
+    m_ui->DBGridEh1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ui->DBGridEh1Footer->setSelectionMode(QAbstractItemView::NoSelection);
 
     m_boxes = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4};

@@ -252,7 +252,11 @@ TEST(StatisticsScreenshots, statisticsInBothDesignsAndEveryChart)
     TfrmStats &stats = rig.program->statsWindow();
     stats.move(40, 40);
     ASSERT_NO_FATAL_FAILURE(choose(stats, "DXCC Mixed"));
-    // Where the log's entities lie thick: from Germany on.
+    // The digital modes of the log, from Germany on, where its entities lie thick.
+    stats.form().clbMode->setChecked(QStringLiteral("FT8"), true);
+    stats.form().clbMode->setChecked(QStringLiteral("FT4"), true);
+    stats.form().btnRefresh->click();
+    ASSERT_TRUE(rig.messages.isEmpty()) << rig.messages.join(QLatin1Char('\n')).toStdString();
     QTableView *grid = stats.form().DBGridEh2;
     for (int r = 0; r < grid->model()->rowCount(); ++r) {
         if (grid->model()->index(r, 0).data().toString() == QLatin1String("DL")) {
@@ -261,8 +265,6 @@ TEST(StatisticsScreenshots, statisticsInBothDesignsAndEveryChart)
             break;
         }
     }
-    stats.form().clbMode->setChecked(QStringLiteral("FT8"), true);
-    stats.form().clbMode->setChecked(QStringLiteral("FT4"), true);
     QTest::qWait(200);
     EXPECT_TRUE(stats.grab().save(QDir(folder).filePath(QStringLiteral("stats-classic.png"))));
     stats.form().NewDesign->click();
