@@ -243,10 +243,12 @@ void BM_ChartRegrouping(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ChooseDxccAwardInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(BM_DxccAwardStatements)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(BM_DxccAwardPieces)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
-BENCHMARK(BM_ChartCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// For figures, run with --benchmark_min_time=5 (and --benchmark_repetitions); the
+// defaults keep a smoke run short.
+BENCHMARK(BM_ChooseDxccAwardInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DxccAwardStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DxccAwardPieces)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartRegrouping)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char **argv)
