@@ -92,7 +92,7 @@ void TfrmChart::fillPie()
         slice->setLabelVisible(false);
         slice->setBrush(Palette[colour++ % std::size(Palette)]);
         slice->setBorderColor(Background);
-        slice->setBorderWidth(3);
+        slice->setBorderWidth(4);
         m_series->append(slice);
     }
 }

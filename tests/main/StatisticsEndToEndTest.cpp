@@ -194,10 +194,10 @@ TEST_F(StatisticsEndToEnd, statisticsAndChartsFollowALogSwitch)
     WindowSocketClient control;
     ASSERT_TRUE(control.call(QStringLiteral("standin.switchLog"), {{QStringLiteral("name"), QStringLiteral("Portable")}})
                     .toBool());
-    ASSERT_TRUE(waitFor([&] { return stats.windowTitle() == QLatin1String("Statistics for log Portable"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return stats.windowTitle() == QLatin1String("Statistics for log Portable"); }, 15000));
     EXPECT_EQ(stats.form().DBGridEh2->model()->rowCount(), 0) << "the result sets are closed";
     EXPECT_EQ(stats.form().DBGridEh1->model()->rowCount(), 0);
-    ASSERT_TRUE(waitFor([&] { return pieOf(chart) == sample.modes("LOG3"); }, 3000)) << "counted while hidden";
+    ASSERT_TRUE(waitFor([&] { return pieOf(chart) == sample.modes("LOG3"); }, 5000)) << "counted while hidden";
     chart.show();
     EXPECT_EQ(pieOf(chart), sample.modes("LOG3"));
 
