@@ -59,6 +59,16 @@ QString boxName(int box)
     return QStringLiteral("Edit%1").arg(box);
 }
 
+// The hourglass while a run reads the log: a big log takes a moment.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace
 
 TfrmStats::TfrmStats(AwardStatistics &statistics, const QList<Award> &awards, const QStringList &modes, QWidget *parent)
@@ -230,7 +240,11 @@ void TfrmStats::DBLookupComboBox1Click(int index)
 {
     if (index < 0 || index >= m_awards.size())
         return;
-    const AwardStatistics::Outcome outcome = m_statistics.chooseAward(m_awards.at(index), filters());
+    AwardStatistics::Outcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = m_statistics.chooseAward(m_awards.at(index), filters());
+    }
     if (outcome == AwardStatistics::Outcome::HostLogNotRunning) {
         message(false, QStringLiteral("Lumbra_Log3 not running."));
         // The selector goes back to the award whose results are held, so that
@@ -256,7 +270,11 @@ void TfrmStats::btnRefreshClick()
 {
     if (!awardShown())
         return;
-    const AwardStatistics::Outcome outcome = m_statistics.refresh(filters());
+    AwardStatistics::Outcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = m_statistics.refresh(filters());
+    }
     if (outcome == AwardStatistics::Outcome::NoAward)
         return;
     afterRun(outcome);
