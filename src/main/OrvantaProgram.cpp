@@ -10,6 +10,7 @@
 #include "MemberLists.h"
 #include "ProgramLogSwitch.h"
 #include "ProgramWkdGrid.h"
+#include "ProgramStatistics.h"
 #include "QsoEditor.h"
 #include "QsoTransferFlows.h"
 #include "Delay.h"
@@ -78,8 +79,8 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_wkdGrid = std::make_unique<TfrmWkdGrid>(picture);
     m_wkdGridLink = std::make_unique<ProgramWkdGrid>(*m_wkdGrid, *m_lookups, *m_gridLookup, *m_main, *m_shell,
                                                      m_settings->wkdGrid());
-    m_stats = std::make_unique<TfrmStats>();
-    m_chart = std::make_unique<TfrmChart>();
+    m_statistics = std::make_unique<ProgramStatistics>(ProgramStatistics::Ports{m_hostLog.get(), m_ports.windows,
+        m_lookups.get(), m_settings.get(), m_shell.get(), m_options.russian});
     wireWindows();
 
     // What the decoder's Status and logged QSOs write into the host log's editor.
@@ -89,7 +90,7 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_dispatcher->setQsoTransfer(m_transfer.get());
 
     // The host log may open another log at any time: followed every second.
-    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_stats, *m_udp, *m_shell);
+    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_statistics, *m_udp, *m_shell);
     m_logSwitchWatch = std::make_unique<LogSwitchWatch>(*m_hostLog, *m_lookups, *m_logSwitch);
     m_logSwitchTimer = new QTimer(this);
     m_logSwitchTimer->setInterval(1000);
@@ -124,6 +125,16 @@ void OrvantaProgram::openLog()
 }
 
 OrvantaProgram::~OrvantaProgram() = default;
+
+TfrmStats &OrvantaProgram::statsWindow()
+{
+    return m_statistics->stats();
+}
+
+TfrmChart &OrvantaProgram::chartWindow()
+{
+    return m_statistics->chart();
+}
 
 QString OrvantaProgram::text(const char *english, const char *russian) const
 {
@@ -235,7 +246,7 @@ void OrvantaProgram::wireWindows()
     });
     connect(&w, &TfrmMain::showActivityRequested, this, &OrvantaProgram::showActivity);
     connect(&w, &TfrmMain::showWkdGridRequested, m_wkdGrid.get(), &QWidget::show);
-    connect(&w, &TfrmMain::showStatsRequested, m_stats.get(), &QWidget::show);
+    connect(&w, &TfrmMain::showStatsRequested, m_statistics.get(), &ProgramStatistics::showStats);
     connect(&w, &TfrmMain::modeChanged, this, [this](const QString &mode) {
         // Showing the map again redraws it for the new mode.
         if (!mode.isEmpty() && m_wkdGrid->isVisible()) {
@@ -391,6 +402,7 @@ void OrvantaProgram::closeSequence()
     m_main->storePlacement(m_settings->mainWindow().placement);
     storeMonitorSettings();
     m_wkdGridLink->storeSettings(m_settings->wkdGrid());
+    m_statistics->storeSettings();
     QString error;
     if (!m_keepSettingsFile && !m_settings->save(m_options.settingsPath, &error)) {
         // Written whole or not at all: what was there before is still there.
@@ -406,7 +418,7 @@ void OrvantaProgram::closeSequence()
 
     m_tray->hide();
     for (QWidget *window : {static_cast<QWidget *>(m_monitor.get()), static_cast<QWidget *>(m_wkdGrid.get()),
-                            static_cast<QWidget *>(m_stats.get()), static_cast<QWidget *>(m_chart.get())})
+                            static_cast<QWidget *>(&statsWindow()), static_cast<QWidget *>(&chartWindow())})
         window->close();
     // Datagrams that come after the close are not handled any more.
     m_queue->stop();

@@ -20,6 +20,7 @@ class LogSwitchWatch;
 class MemberLists;
 class ProgramLogSwitch;
 class ProgramWkdGrid;
+class ProgramStatistics;
 class QsoEditor;
 class QsoTransferFlows;
 class HostLog;
@@ -87,8 +88,9 @@ public:
     TfrmMain &mainWindow() { return *m_main; }
     TfrmWSJTMonitor &monitorWindow() { return *m_monitor; }
     TfrmWkdGrid &wkdGridWindow() { return *m_wkdGrid; }
-    TfrmStats &statsWindow() { return *m_stats; }
-    TfrmChart &chartWindow() { return *m_chart; }
+    TfrmStats &statsWindow();
+    TfrmChart &chartWindow();
+    ProgramStatistics &statistics() { return *m_statistics; }
     ProgramTray &tray() { return *m_tray; }
     MainWindowShell &shell() { return *m_shell; }
     UdpEndpoints &endpoints() { return *m_udp; }
@@ -128,8 +130,7 @@ private:
     std::unique_ptr<TfrmMain> m_main;
     std::unique_ptr<TfrmWSJTMonitor> m_monitor;
     std::unique_ptr<TfrmWkdGrid> m_wkdGrid;
-    std::unique_ptr<TfrmStats> m_stats;
-    std::unique_ptr<TfrmChart> m_chart;
+    std::unique_ptr<ProgramStatistics> m_statistics; // the statistics and charts windows
     std::unique_ptr<ProgramTray> m_tray;
     std::unique_ptr<MainWindowShell> m_shell;
     std::unique_ptr<UdpEndpoints> m_udp;

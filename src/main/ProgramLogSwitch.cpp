@@ -1,14 +1,14 @@
 #include "ProgramLogSwitch.h"
 
 #include "MainWindowShell.h"
-#include "TfrmStats.h"
+#include "ProgramStatistics.h"
 #include "TfrmWSJTMonitor.h"
 #include "UdpEndpoints.h"
 
-ProgramLogSwitch::ProgramLogSwitch(TfrmWSJTMonitor &monitor, TfrmStats &stats, UdpEndpoints &endpoints,
+ProgramLogSwitch::ProgramLogSwitch(TfrmWSJTMonitor &monitor, ProgramStatistics &statistics, UdpEndpoints &endpoints,
                                    MainWindowShell &shell)
     : m_monitor(monitor)
-    , m_stats(stats)
+    , m_statistics(statistics)
     , m_endpoints(endpoints)
     , m_shell(shell)
 {
@@ -37,13 +37,12 @@ void ProgramLogSwitch::setActivityCaption(const QString &caption)
 
 void ProgramLogSwitch::resetStatistics(const QString &caption)
 {
-    // The statistics' result sets arrive with that window; its caption is here now.
-    m_stats.setWindowTitle(caption);
+    m_statistics.resetStatistics(caption);
 }
 
 void ProgramLogSwitch::recountCharts()
 {
-    // The charts arrive with their window.
+    m_statistics.recountCharts();
 }
 
 void ProgramLogSwitch::showError(const QString &text)

@@ -5,7 +5,7 @@
 #include <functional>
 
 class MainWindowShell;
-class TfrmStats;
+class ProgramStatistics;
 class TfrmWSJTMonitor;
 class UdpEndpoints;
 
@@ -14,7 +14,8 @@ class UdpEndpoints;
 class ProgramLogSwitch : public LogSwitchSteps
 {
 public:
-    ProgramLogSwitch(TfrmWSJTMonitor &monitor, TfrmStats &stats, UdpEndpoints &endpoints, MainWindowShell &shell);
+    ProgramLogSwitch(TfrmWSJTMonitor &monitor, ProgramStatistics &statistics, UdpEndpoints &endpoints,
+                     MainWindowShell &shell);
 
     void ClearGrid() override;
     void setInterfaceListener(bool active) override;
@@ -25,7 +26,7 @@ public:
 
 private:
     TfrmWSJTMonitor &m_monitor;
-    TfrmStats &m_stats;
+    ProgramStatistics &m_statistics;
     UdpEndpoints &m_endpoints;
     MainWindowShell &m_shell;
 };

@@ -190,10 +190,13 @@ TEST_F(Program, firstStartWithoutASettingsFile)
     ASSERT_TRUE(QFile::remove(QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
                                   .filePath(QStringLiteral("registry-current-user.json"))));
     OrvantaProgram &program = startUp();
-    // The rig-control value that is no Boolean, then the log database that is not there.
-    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+    // The rig-control value that is no Boolean, then the log database and the award
+    // database that are not there.
+    ASSERT_EQ(messages.size(), 3) << messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(messages[0].toStdString(), "error: '' is not a valid boolean value");
     EXPECT_TRUE(messages[1].startsWith(QLatin1String("error: "))) << messages[1].toStdString();
+    EXPECT_TRUE(messages[2].startsWith(QLatin1String("error: ")) && messages[2].contains(QLatin1String("awards.mdb")))
+        << messages[2].toStdString();
     EXPECT_FALSE(program.lotwUsers().has_value());
     EXPECT_FALSE(program.eqslMembers().has_value());
     EXPECT_EQ(program.tray().balloonTitle(), QStringLiteral("Restoring the window."));

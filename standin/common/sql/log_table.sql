@@ -26,3 +26,6 @@ CREATE TABLE %TABLE% (
 CREATE INDEX %INDEX%_Call ON %TABLE% (CallSign, DigiBand, QSOMode);
 CREATE INDEX %INDEX%_Entity ON %TABLE% (DXCCPrefix, DigiBand, QSOMode);
 CREATE INDEX %INDEX%_Grid ON %TABLE% (QSOMode, Grid);
+-- The host log's own statistics count by band and by continent.
+CREATE INDEX %INDEX%_Band ON %TABLE% (DigiBand);
+CREATE INDEX %INDEX%_Continent ON %TABLE% (Continent);

@@ -1,0 +1,161 @@
+#include "AwardStatements.h"
+
+#include "SqlIdentifier.h"
+
+namespace {
+
+// " AND x IN (?,?)" for the items, nothing for none.
+SqlText inFilter(const char *column, const QStringList &items)
+{
+    if (items.isEmpty())
+        return {};
+    return SqlText(QStringLiteral(" AND %1 IN (").arg(QLatin1String(column))) + SqlText::list(items) + ")";
+}
+
+QString identifier(const QString &name)
+{
+    return SqlIdentifier::quoted(name);
+}
+
+QString awardsTable(const char *table)
+{
+    return AwardStatements::AwardsSchema + QLatin1Char('.') + QLatin1String(table);
+}
+
+} // namespace
+
+QString AwardStatements::confirmationSum(const AwardFilters &filters)
+{
+    const QString paper = filters.cbPaper ? QStringLiteral("Sum(QSLRec)") : QStringLiteral("0");
+    const QString lotw = filters.cbLoTW ? QStringLiteral("Sum(LoTWRec)") : QStringLiteral("0");
+    const QString eqsl = filters.cbeQSL ? QStringLiteral("Sum(QSLReceQSLcc)") : QStringLiteral("0");
+    return paper + QLatin1Char('+') + lotw + QLatin1Char('+') + eqsl;
+}
+
+QStringList AwardStatements::validLines(const QString &validDxcc)
+{
+    QString text = validDxcc;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+SqlText AwardStatements::baseCondition(const QStringList &valid, const QStringList &band)
+{
+    const SqlText bands = SqlText(" and DigiBand IN (") + SqlText::list(band) + ")";
+    if (!valid.isEmpty())
+        return SqlText(" WHERE DXCCPrefix IN (") + SqlText::list(valid) + ") and ValidDX" + bands;
+    return SqlText(" WHERE ValidDX") + bands;
+}
+
+SqlText AwardStatements::modeFilter(const QStringList &modes)
+{
+    return inFilter("QSOMode", modes);
+}
+
+AwardStatements::ContinentPieces AwardStatements::continentPieces(AwardKind kind, const QStringList &continents)
+{
+    ContinentPieces pieces;
+    if (continents.isEmpty())
+        return pieces;
+    switch (kind) {
+    case AwardKind::Dxcc:
+        pieces.logContinentFilter = inFilter("Continent", continents);
+        pieces.entryContinentFilter = inFilter("D.BKey", continents);
+        break;
+    case AwardKind::Iota: {
+        // The first continent's keys have exactly three characters after the "-";
+        // every further one is any key beginning with its code and "-". Each new
+        // alternative wraps what came before, so the group stays one condition.
+        SqlText terms = SqlText("D.AKey LIKE ") + SqlText::bound(continents.first() + QLatin1String("-___"));
+        for (qsizetype i = 1; i < continents.size(); ++i)
+            terms = SqlText("(") + terms + ") OR (D.AKey LIKE " + SqlText::bound(continents.at(i) + QLatin1String("-%"))
+                + ")";
+        pieces.iotaFilter = SqlText(" AND (") + terms + ")";
+        break;
+    }
+    case AwardKind::Plain:
+        break;
+    }
+    return pieces;
+}
+
+QString AwardStatements::createAwardQsos()
+{
+    // Keys and bands keep the log's own values and compare without regard to case,
+    // as the log's columns do.
+    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS AwardQsos (AKey COLLATE NOCASE, DigiBand COLLATE NOCASE, "
+                          "CountQSO, QSLRec, LoTWRec, QSLReceQSLcc, QSLAuto, QSLSent)");
+}
+
+QString AwardStatements::clearAwardQsos()
+{
+    return QStringLiteral("DELETE FROM temp.AwardQsos");
+}
+
+SqlText AwardStatements::awardQsos(const Run &run)
+{
+    const QString field = identifier(run.fieldlog);
+    // M: the log's QSOs that pass the base condition, the mode and the continent
+    // filters. The band list passes nearly every QSO, so the table is read in its
+    // own order: an index walk with a row look-up per QSO costs far more here.
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1 NOT INDEXED").arg(identifier(run.logTable)))
+        + run.validdx + run.continents.logContinentFilter + ") AS M ";
+    // A: the QSOs credited to this award without a confirmation.
+    const SqlText A = SqlText(QStringLiteral("LEFT JOIN (SELECT * FROM %1 WHERE Awards = ").arg(awardsTable("Avtozachet")))
+        + SqlText::bound(run.awards) + ") AS A ";
+    // L: M with QSLAuto, -1 where the QSO has an Avtozachet row, else 0.
+    const SqlText L = SqlText("(SELECT * FROM (SELECT iif(A.Callsign IS NULL,0,-1) AS QSLAuto,M.* FROM ") + M + A
+        + "ON M.Callsign  = A.Callsign AND M.DigiBand = A.DigiBand AND M.QSOMode = A.QSOMode "
+          "AND M.QSOTime = A.QSOTime AND M.QSODate = A.QSODate )) AS L ";
+    return SqlText(QStringLiteral("INSERT INTO temp.AwardQsos SELECT L.%1, L.DigiBand, Count(L.DXCCPrefix), "
+                                  "Sum(L.QSLRec), Sum(L.LoTWRec), Sum(L.QSLReceQSLcc), Sum(L.QSLAuto), Sum(L.QSLSent) FROM ")
+                       .arg(field))
+        + L + QStringLiteral("GROUP BY L.%1 ,L.DigiBand").arg(field);
+}
+
+SqlText AwardStatements::sqlsel(const Run &run)
+{
+    // The inner query per entry and band: CountQSO the group's QSOs, TotalCfm 1 when
+    // an enabled confirmation or an auto-credit is among them. The outer one per
+    // band: the entries worked, and those confirmed. Bands in the order of their
+    // frequency, as the host log's numeric band column sorts them.
+    return SqlText("SELECT s.DigiBand,COUNT(s.CountQSO) AS CountQSO, SUM(s.TotalCfm) AS TotalCfm  FROM "
+                   "(SELECT  L.DigiBand,Sum(L.CountQSO) as CountQSO,  iif(")
+        + run.confirmation + "+ Sum(L.QSLAuto) <0 ,1,0) as TotalCfm  FROM temp.AwardQsos AS L "
+        + QStringLiteral("INNER JOIN %1 AS D ON L.AKey = D.AKey WHERE D.Awards = ").arg(awardsTable("Diplom"))
+        + SqlText::bound(run.awards) + run.continents.iotaFilter
+        + " GROUP BY L.AKey ,L.DigiBand  ) AS s GROUP BY s.DigiBand ORDER BY CAST(s.DigiBand AS REAL), s.DigiBand";
+}
+
+QString AwardStatements::cellRule(const QString &confirmation)
+{
+    const QString &C = confirmation;
+    return QStringLiteral("IIF(Count(*)>0 and Sum(L.QSLAuto)<0 and ") + C + QStringLiteral(" =0,'Auto', ")
+        + QStringLiteral("IIF(Count(*)>0 and Sum(L.QSLSent)=0 and ") + C + QStringLiteral(" =0,'Wkd', ")
+        + QStringLiteral("IIF(Count(*)>0 and Sum(L.QSLSent)<0 and ") + C + QStringLiteral(" =0,'Wkd.', ")
+        + QStringLiteral("IIF(Count(*)>0 and Sum(L.QSLSent)=0 and ") + C + QStringLiteral(" <0,'Cfm', ")
+        + QStringLiteral("IIF(Count(*)>0 and Sum(L.QSLSent)<0 and ") + C + QStringLiteral(" <0,'Cfm.',' '))))) AS A ");
+}
+
+SqlText AwardStatements::sqltrans(const Run &run)
+{
+    // The cross table: the cell of every entry and band over that group's QSOs,
+    // then one column per band of the list, in its order. Diplom on the left keeps
+    // every entry of the award as a row, worked or not; a band without QSOs of the
+    // entry has no group, so its cell has no value.
+    const SqlText cells = SqlText("SELECT D.AKey,D.Description,L.DigiBand, ") + cellRule(run.confirmation)
+        + QStringLiteral("FROM %1 AS D LEFT JOIN temp.AwardQsos AS L ON L.AKey = D.AKey  WHERE D.Awards = ")
+              .arg(awardsTable("Diplom"))
+        + SqlText::bound(run.awards) + run.continents.entryContinentFilter + run.continents.iotaFilter
+        + " GROUP BY D.AKey,D.Description,L.DigiBand";
+
+    SqlText pivot("SELECT P.AKey,P.Description");
+    for (const QString &band : run.band)
+        pivot += SqlText(", max(CASE WHEN P.DigiBand = ") + SqlText::bound(band) + " THEN P.A END)";
+    return pivot + " FROM (" + cells + ") AS P GROUP BY P.AKey,P.Description ORDER BY P.AKey,P.Description";
+}
