@@ -203,7 +203,11 @@ void BM_DxccAwardPieces(benchmark::State &state)
     double grouped = 0, summary = 0, cross = 0;
     for (auto _ : state) {
         q.exec(AwardStatements::clearAwardQsos());
-        grouped += exec(AwardStatements::awardQsos(run));
+        QElapsedTimer t;
+        t.start();
+        if (const QString error = AwardQuery::groupAwardQsos(db, run); !error.isEmpty())
+            fail(error);
+        grouped += t.nsecsElapsed() / 1e6;
         summary += exec(AwardStatements::sqlsel(run));
         cross += exec(AwardStatements::sqltrans(run));
     }

@@ -148,6 +148,43 @@ QString SqliteStatement::columnText(int column) const
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
 }
 
+QByteArrayView SqliteStatement::columnUtf8(int column) const
+{
+    if (!m_statement)
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+}
+
+qint64 SqliteStatement::columnInt64(int column) const
+{
+    return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
+}
+
+bool SqliteStatement::bindAll(const QVariantList &values)
+{
+    if (!m_statement || values.size() != sqlite3_bind_parameter_count(m_statement))
+        return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        int result = SQLITE_OK;
+        if (v.isNull())
+            result = sqlite3_bind_null(m_statement, i + 1);
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Bool)
+            result = sqlite3_bind_int64(m_statement, i + 1, v.toLongLong());
+        else {
+            const QString text = v.toString();
+            result = sqlite3_bind_text16(m_statement, i + 1, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                         SQLITE_TRANSIENT);
+        }
+        if (result != SQLITE_OK) {
+            noteError();
+            return false;
+        }
+    }
+    return true;
+}
+
 int SqliteStatement::columnIndex(const char *name) const
 {
     if (!m_statement)

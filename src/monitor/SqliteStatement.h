@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -48,6 +50,8 @@ public:
     bool bind(const char *name, const QByteArray &utf8);
     // A date as the log stores its dates: "yyyy-MM-dd" text, compared as text.
     bool bind(const char *name, const QDate &date);
+    // Values to the "?" placeholders in their order: texts, whole numbers, NULL.
+    bool bindAll(const QVariantList &values);
 
     // Runs the statement: whether its first row has a non-empty first column;
     // nothing when the database failed. The statement is reset afterwards, so no
@@ -61,6 +65,10 @@ public:
     bool columnIsEmpty(int column) const;
     // The column of the current row as text; empty for NULL.
     QString columnText(int column) const;
+    // The same as the database holds it, UTF-8, valid until the next step; a null
+    // view for NULL. For a caller reading many rows.
+    QByteArrayView columnUtf8(int column) const;
+    qint64 columnInt64(int column) const;
     // The column of that name (letter case ignored), -1 if none.
     int columnIndex(const char *name) const;
     void reset();

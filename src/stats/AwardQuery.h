@@ -1,5 +1,7 @@
 #pragma once
 
+class QSqlDatabase;
+
 #include "AwardStatements.h"
 #include "CrossTable.h"
 
@@ -30,6 +32,11 @@ public:
     const QList<SummaryRow> &summary() const { return m_summary; }
     const CrossTable &crossTable() const { return m_crossTable; }
     CrossTable &crossTable() { return m_crossTable; }
+
+    // The first step of a run, on a connection with the awards database attached
+    // and the temporary table made: the award's QSOs summed by entry key and band
+    // into it. The error's text, or empty.
+    static QString groupAwardQsos(const QSqlDatabase &db, const AwardStatements::Run &run);
 
 private:
     QString connect();

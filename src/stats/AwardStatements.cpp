@@ -97,7 +97,7 @@ QString AwardStatements::clearAwardQsos()
     return QStringLiteral("DELETE FROM temp.AwardQsos");
 }
 
-SqlText AwardStatements::awardQsos(const Run &run)
+SqlText AwardStatements::awardQsoRows(const Run &run)
 {
     const QString field = identifier(run.fieldlog);
     // M: the log's QSOs that pass the base condition, the mode and the continent
@@ -105,17 +105,31 @@ SqlText AwardStatements::awardQsos(const Run &run)
     // own order: an index walk with a row look-up per QSO costs far more here.
     const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1 NOT INDEXED").arg(identifier(run.logTable)))
         + run.validdx + run.continents.logContinentFilter + ") AS M ";
-    // A: the QSOs credited to this award without a confirmation.
-    const SqlText A = SqlText(QStringLiteral("LEFT JOIN (SELECT * FROM %1 WHERE Awards = ").arg(awardsTable("Avtozachet")))
-        + SqlText::bound(run.awards) + ") AS A ";
-    // L: M with QSLAuto, -1 where the QSO has an Avtozachet row, else 0.
-    const SqlText L = SqlText("(SELECT * FROM (SELECT iif(A.Callsign IS NULL,0,-1) AS QSLAuto,M.* FROM ") + M + A
-        + "ON M.Callsign  = A.Callsign AND M.DigiBand = A.DigiBand AND M.QSOMode = A.QSOMode "
-          "AND M.QSOTime = A.QSOTime AND M.QSODate = A.QSODate )) AS L ";
-    return SqlText(QStringLiteral("INSERT INTO temp.AwardQsos SELECT L.%1, L.DigiBand, Count(L.DXCCPrefix), "
-                                  "Sum(L.QSLRec), Sum(L.LoTWRec), Sum(L.QSLReceQSLcc), Sum(L.QSLAuto), Sum(L.QSLSent) FROM ")
+    // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here.
+    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, M.DXCCPrefix IS NOT NULL, M.QSLRec, M.LoTWRec, "
+                                  "M.QSLReceQSLcc, M.QSLSent FROM ")
                        .arg(field))
-        + L + QStringLiteral("GROUP BY L.%1 ,L.DigiBand").arg(field);
+        + M;
+}
+
+SqlText AwardStatements::autoCredited(const Run &run)
+{
+    const QString field = identifier(run.fieldlog);
+    // A: the QSOs credited to this award without a confirmation; few, so each finds
+    // its QSO through the log's index on the call.
+    const SqlText A = SqlText(QStringLiteral("(SELECT * FROM %1 WHERE Awards = ").arg(awardsTable("Avtozachet")))
+        + SqlText::bound(run.awards) + ") AS A ";
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1").arg(identifier(run.logTable))) + run.validdx
+        + run.continents.logContinentFilter + ") AS M ";
+    return SqlText("SELECT M.") + SqlText(field) + ", M.DigiBand, Count(*) FROM " + A + "INNER JOIN " + M
+        + "ON M.Callsign  = A.Callsign AND M.DigiBand = A.DigiBand AND M.QSOMode = A.QSOMode "
+          "AND M.QSOTime = A.QSOTime AND M.QSODate = A.QSODate "
+        + QStringLiteral("GROUP BY M.%1 ,M.DigiBand").arg(field);
+}
+
+QString AwardStatements::insertAwardQso()
+{
+    return QStringLiteral("INSERT INTO temp.AwardQsos VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 }
 
 SqlText AwardStatements::sqlsel(const Run &run)

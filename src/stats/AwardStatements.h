@@ -18,14 +18,16 @@
 // a prefix holding a quote is just a value. The awards database is attached to the
 // statistics connection as the schema "databaseawards".
 //
-// The log's QSOs are read once per run: awardQsos() groups the QSOs that pass the
-// base condition and the filters (with QSLAuto from Avtozachet) by entry key and
-// band into the temporary table AwardQsos, holding per group the sums of the
-// confirmation, auto-credit and QSL-sent flags. sqlsel and sqltrans then read that
-// table as their L. Yes/No values are -1 or 0, so the sum of a group's sums has the
-// sign of the sum over the group's QSOs, and every test the two statements make is
-// of a sign, of zero, or whether a group exists: the results are those of the
-// statements over the QSOs themselves, for the cost of one pass over the log.
+// The log's QSOs are read once per run: the QSOs that pass the base condition and
+// the filters (awardQsoRows) are summed by entry key and band, the auto-credited
+// ones (autoCredited: Avtozachet joined to the same QSOs) give QSLAuto, and the
+// groups go into the temporary table AwardQsos (AwardQuery does the summing, as
+// the database's own grouping would sort every QSO of the log first). sqlsel and
+// sqltrans then read that table as their L. Yes/No values are -1 or 0, so the sum
+// of a group's sums has the sign of the sum over the group's QSOs, and every test
+// the two statements make is of a sign, of zero, or whether a group exists: the
+// results are those of the statements over the QSOs themselves, for the cost of
+// one pass over the log.
 class AwardStatements
 {
 public:
@@ -73,8 +75,15 @@ public:
     static QString createAwardQsos();
     // Empties it before each run.
     static QString clearAwardQsos();
-    // The award's QSOs by entry key and band into the temporary table.
-    static SqlText awardQsos(const Run &run);
+    // The award's QSOs that pass the filters: entry key, band, whether it has a
+    // prefix, QSLRec, LoTWRec, QSLReceQSLcc, QSLSent; one row a QSO.
+    static SqlText awardQsoRows(const Run &run);
+    // Per entry key and band, how many of those QSOs the award credits without a
+    // confirmation (Avtozachet: same call, band, mode, time and date).
+    static SqlText autoCredited(const Run &run);
+    // One group into the temporary table: key, band, CountQSO, QSLRec, LoTWRec,
+    // QSLReceQSLcc, QSLAuto, QSLSent.
+    static QString insertAwardQso();
     // sqlsel: per band, the entries worked and those confirmed or auto-credited.
     static SqlText sqlsel(const Run &run);
     // sqltrans: every entry of the award (worked or not), one cell per band.

@@ -86,18 +86,22 @@ TEST(AwardStatements, everyPlaceholderHasItsValueAndNoValueIsText)
         + AwardStatements::modeFilter({QStringLiteral("F'T8")});
     run.continents = AwardStatements::continentPieces(AwardKind::Iota, {QStringLiteral("EU"), QStringLiteral("OC")});
     run.confirmation = AwardStatements::confirmationSum(AwardFilters());
-    for (const SqlText &s : {AwardStatements::awardQsos(run), AwardStatements::sqlsel(run), AwardStatements::sqltrans(run)}) {
+    for (const SqlText &s : {AwardStatements::awardQsoRows(run), AwardStatements::autoCredited(run),
+                             AwardStatements::sqlsel(run), AwardStatements::sqltrans(run)}) {
         EXPECT_EQ(s.sql.count(QLatin1Char('?')), s.values.size()) << s.sql.toStdString();
         EXPECT_FALSE(s.sql.contains(QLatin1Char('\''))
                      && (s.sql.contains(QLatin1String("D'L")) || s.sql.contains(QLatin1String("F'T8"))
                          || s.sql.contains(QLatin1String("1'4"))));
     }
     // The pieces in the order they are run: the log table and key column quoted.
-    const SqlText qsos = AwardStatements::awardQsos(run);
+    const SqlText qsos = AwardStatements::awardQsoRows(run);
     EXPECT_TRUE(qsos.sql.contains(QLatin1String("FROM \"LOG1\" NOT INDEXED WHERE DXCCPrefix IN (?) and ValidDX and "
                                                 "DigiBand IN (?,?) AND QSOMode IN (?)) AS M ")));
-    EXPECT_TRUE(qsos.sql.contains(QLatin1String("GROUP BY L.\"IOTA\" ,L.DigiBand")));
-    EXPECT_EQ(qsos.values, (QVariantList{"D'L", "7", "1'4", "F'T8", 7}));
+    EXPECT_TRUE(qsos.sql.startsWith(QLatin1String("SELECT M.\"IOTA\", M.DigiBand,")));
+    EXPECT_EQ(qsos.values, (QVariantList{"D'L", "7", "1'4", "F'T8"}));
+    const SqlText autos = AwardStatements::autoCredited(run);
+    EXPECT_TRUE(autos.sql.contains(QLatin1String("GROUP BY M.\"IOTA\" ,M.DigiBand")));
+    EXPECT_EQ(autos.values, (QVariantList{7, "D'L", "7", "1'4", "F'T8"}));
     EXPECT_EQ(AwardStatements::sqltrans(run).values.last(), QVariant(QStringLiteral("OC-%")));
 }
 
