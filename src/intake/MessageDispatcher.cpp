@@ -171,6 +171,7 @@ void MessageDispatcher::handleClear(DatagramReader &r)
     r.ReadUtf8(); // Id
     if (m_ports.activity)
         m_ports.activity->ClearGrid();
+    Q_EMIT decoderCleared();
 }
 
 void MessageDispatcher::handleQsoLogged(DatagramReader &r)

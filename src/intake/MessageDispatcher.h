@@ -64,6 +64,8 @@ Q_SIGNALS:
     void edmodeChanged(const QString &mode);
     // The datagram's handling is over (also when it was ignored).
     void datagramHandled();
+    // The decoder cleared its own Band Activity (a Clear datagram).
+    void decoderCleared();
 
 private:
     void dispatch(DatagramReader &reader, const QHostAddress &sender, quint16 port);

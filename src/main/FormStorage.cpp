@@ -1,5 +1,7 @@
 #include "FormStorage.h"
 
+#include <algorithm>
+
 #include "IniDocument.h"
 #include "PropertyText.h"
 
@@ -33,6 +35,14 @@ void FormStorage::write(IniDocument &ini) const
     placement.write(ini, m_section);
     for (const StoredProperty &p : m_properties)
         ini.setValue(m_section, p.key(), PropertyText::write(p.kind, m_values.value(p.key())));
+}
+
+bool FormStorage::untouched() const
+{
+    if (!m_fromFile.isEmpty() || placement.stored)
+        return false;
+    return std::all_of(m_properties.cbegin(), m_properties.cend(),
+                       [this](const StoredProperty &p) { return m_values.value(p.key()) == p.defaultValue; });
 }
 
 QList<FormStorage::StoredValue> FormStorage::storedValues() const

@@ -40,6 +40,8 @@ public:
     // this order, so that handlers that run on a change see what they saw before.
     // Keys absent from the file (or unreadable) are not in the list.
     QList<StoredValue> storedValues() const;
+    // True while every value is its default and none came from the file.
+    bool untouched() const;
 
     // Typed access by control name; the property is the one the storage keeps
     // (Checked, Text, Color, ItemIndex, Value, Date, Visible).

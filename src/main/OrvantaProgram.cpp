@@ -8,6 +8,8 @@
 #include "LogLookups.h"
 #include "LogSwitchWatch.h"
 #include "MemberLists.h"
+#include "BandActivityHighlights.h"
+#include "ProgramExtensions.h"
 #include "ProgramLogSwitch.h"
 #include "ProgramWkdGrid.h"
 #include "ProgramStatistics.h"
@@ -67,6 +69,9 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     board.settings = m_shell.get();
     board.state = &m_dispatcher->state();
     board.transport = m_udp.get();
+    // WSJT-X's own Band Activity in the same colours, where chosen.
+    board.placed = [this](const ActivityCell &cell) { m_extensions->highlights().placed(cell); };
+    board.cleared = [this] { m_extensions->highlights().newPeriod(); };
     board.sound = m_ports.sound;
     board.notConfirmed = [this] { return m_lookups->notConfirmed(); };
     m_monitor = std::make_unique<TfrmWSJTMonitor>(board);
@@ -90,7 +95,8 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
     m_dispatcher->setQsoTransfer(m_transfer.get());
 
     // The host log may open another log at any time: followed every second.
-    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_statistics, *m_udp, *m_shell);
+    m_logSwitch = std::make_unique<ProgramLogSwitch>(*m_monitor, *m_statistics, *m_udp, *m_shell,
+                                                     [this] { m_extensions->highlights().removeAll(); });
     m_logSwitchWatch = std::make_unique<LogSwitchWatch>(*m_hostLog, *m_lookups, *m_logSwitch);
     m_logSwitchTimer = new QTimer(this);
     m_logSwitchTimer->setInterval(1000);
@@ -165,6 +171,10 @@ void OrvantaProgram::create()
         m_dispatcher->wsjtUDPServerUDPRead(d.data(), d.senderAddress(), quint16(d.senderPort()));
     });
     connect(m_udp.get(), &UdpEndpoints::datagramReceived, m_queue.get(), &DatagramQueue::enqueue);
+    m_extensions = std::make_unique<ProgramExtensions>(*m_main, *m_udp, *m_shell, m_dispatcher->state(),
+                                                       m_options.russian);
+    connect(m_dispatcher.get(), &MessageDispatcher::decoderCleared, this,
+            [this] { m_extensions->highlights().removeAll(); });
 
     // The settings file: colours of the category samples now, the stored controls
     // when the window is first shown.
@@ -319,6 +329,7 @@ void OrvantaProgram::start()
     // Ends when the close sequence says so, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     m_main->applySettings(*m_settings);
+    m_extensions->apply(m_settings->extensions());
     if (m_storageOn)
         m_main->applyPlacement(m_settings->mainWindow().placement);
     applyMonitorSettings();
@@ -394,6 +405,8 @@ void OrvantaProgram::showFromTray()
 void OrvantaProgram::closeSequence()
 {
     m_closed = true;
+    // WSJT-X keeps no colours of a program that has gone.
+    m_extensions->highlights().removeAll();
     m_handOver->CloseQuery(m_dispatcher->state().closing);
     // The storage is switched on again for the close: the settings are written also
     // after a minimise to the tray, whole or not at all.
@@ -403,6 +416,7 @@ void OrvantaProgram::closeSequence()
     storeMonitorSettings();
     m_wkdGridLink->storeSettings(m_settings->wkdGrid());
     m_statistics->storeSettings();
+    m_extensions->store(m_settings->extensions());
     QString error;
     if (!m_keepSettingsFile && !m_settings->save(m_options.settingsPath, &error)) {
         // Written whole or not at all: what was there before is still there.

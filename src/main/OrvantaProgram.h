@@ -18,6 +18,7 @@ class GridLookup;
 class LogLookups;
 class LogSwitchWatch;
 class MemberLists;
+class ProgramExtensions;
 class ProgramLogSwitch;
 class ProgramWkdGrid;
 class ProgramStatistics;
@@ -94,6 +95,7 @@ public:
     ProgramTray &tray() { return *m_tray; }
     MainWindowShell &shell() { return *m_shell; }
     UdpEndpoints &endpoints() { return *m_udp; }
+    ProgramExtensions &extensions() { return *m_extensions; }
     MessageDispatcher &dispatcher() { return *m_dispatcher; }
     Launcher &launcher() { return *m_launcher; }
     LogLookups &lookups() { return *m_lookups; }
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<TfrmWSJTMonitor> m_monitor;
     std::unique_ptr<TfrmWkdGrid> m_wkdGrid;
     std::unique_ptr<ProgramStatistics> m_statistics; // the statistics and charts windows
+    std::unique_ptr<ProgramExtensions> m_extensions; // multicast, colours in WSJT-X, forward targets
     std::unique_ptr<ProgramTray> m_tray;
     std::unique_ptr<MainWindowShell> m_shell;
     std::unique_ptr<UdpEndpoints> m_udp;

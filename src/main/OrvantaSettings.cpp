@@ -10,6 +10,7 @@ const QString OrvantaSettings::MonitorSection = QStringLiteral("TfrmWSJTMonitor"
 const QString OrvantaSettings::StatsSection = QStringLiteral("TfrmStats");
 const QString OrvantaSettings::ChartSection = QStringLiteral("TfrmChart");
 const QString OrvantaSettings::WkdGridSection = QStringLiteral("TfrmWkdGrid");
+const QString OrvantaSettings::ExtensionsSection = QStringLiteral("Extensions");
 
 namespace {
 
@@ -133,6 +134,19 @@ QList<StoredProperty> wkdGridProperties()
     return {checkedOf("I1", true), checkedOf("I2", false)};
 }
 
+// Multicast group of the Interface listener (empty: none), colours sent to
+// WSJT-X, and three further forward targets, each with its switch.
+QList<StoredProperty> extensionProperties()
+{
+    return {
+        textOf("edMulticastGroup"),
+        checkedOf("cbHighlightWsjtx", false),
+        checkedOf("cbForward1", false), textOf("edForward1Host", "127.0.0.1"), textOf("edForward1Port", "2241"),
+        checkedOf("cbForward2", false), textOf("edForward2Host", "127.0.0.1"), textOf("edForward2Port", "2242"),
+        checkedOf("cbForward3", false), textOf("edForward3Host", "127.0.0.1"), textOf("edForward3Port", "2243"),
+    };
+}
+
 struct LabelDefault
 {
     const char *label;
@@ -155,6 +169,7 @@ OrvantaSettings::OrvantaSettings()
     , m_stats(StatsSection, statsProperties())
     , m_chart(ChartSection, {})
     , m_wkdGrid(WkdGridSection, wkdGridProperties())
+    , m_extensions(ExtensionsSection, extensionProperties())
 {
     for (const LabelDefault &d : labelDefaults)
         m_labelColours.insert(QString::fromLatin1(d.label), d.colour);
@@ -174,7 +189,7 @@ const QStringList &OrvantaSettings::labelNames()
 IniDocument::LoadResult OrvantaSettings::load(const QString &path, QString *why)
 {
     const IniDocument::LoadResult result = m_ini.load(path, why, IniDocument::Check::Whole);
-    for (FormStorage *s : {&m_main, &m_monitor, &m_stats, &m_chart, &m_wkdGrid})
+    for (FormStorage *s : {&m_main, &m_monitor, &m_stats, &m_chart, &m_wkdGrid, &m_extensions})
         s->read(m_ini);
     for (const LabelDefault &d : labelDefaults) {
         const QString label = QString::fromLatin1(d.label);
@@ -189,6 +204,8 @@ bool OrvantaSettings::save(const QString &path, QString *error)
 {
     for (const FormStorage *s : {&m_main, &m_monitor, &m_stats, &m_chart, &m_wkdGrid})
         s->write(m_ini);
+    if (!m_extensions.untouched())
+        m_extensions.write(m_ini);
     for (const QString &label : labelNames())
         m_ini.setValue(MainSection, label, QString::number(qint32(m_labelColours.value(label))));
     return m_ini.save(path, error);

@@ -18,6 +18,7 @@ public:
     static const QString StatsSection;       // "TfrmStats"
     static const QString ChartSection;       // "TfrmChart"
     static const QString WkdGridSection;     // "TfrmWkdGrid"
+    static const QString ExtensionsSection;  // "Extensions"
 
     OrvantaSettings();
 
@@ -43,6 +44,11 @@ public:
     const FormStorage &chart() const { return m_chart; }
     FormStorage &wkdGrid() { return m_wkdGrid; }
     const FormStorage &wkdGrid() const { return m_wkdGrid; }
+    // What goes beyond the original program: multicast intake, colours in WSJT-X,
+    // further forward targets. All off by default; the section is written only
+    // once one of them was set, so a file of the original layout stays as it was.
+    FormStorage &extensions() { return m_extensions; }
+    const FormStorage &extensions() const { return m_extensions; }
 
     // Font colours of the category samples Label12, Label13, Label14, Label15 and
     // Label18, kept by the main window's own code under the sample's name. Read
@@ -58,5 +64,6 @@ private:
     FormStorage m_stats;
     FormStorage m_chart;
     FormStorage m_wkdGrid;
+    FormStorage m_extensions;
     QHash<QString, quint32> m_labelColours;
 };

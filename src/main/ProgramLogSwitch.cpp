@@ -6,16 +6,19 @@
 #include "UdpEndpoints.h"
 
 ProgramLogSwitch::ProgramLogSwitch(TfrmWSJTMonitor &monitor, ProgramStatistics &statistics, UdpEndpoints &endpoints,
-                                   MainWindowShell &shell)
+                                   MainWindowShell &shell, std::function<void()> leavingLog)
     : m_monitor(monitor)
     , m_statistics(statistics)
     , m_endpoints(endpoints)
     , m_shell(shell)
+    , m_leavingLog(std::move(leavingLog))
 {
 }
 
 void ProgramLogSwitch::ClearGrid()
 {
+    if (m_leavingLog)
+        m_leavingLog();
     m_monitor.ClearGrid();
 }
 

@@ -14,8 +14,9 @@ class UdpEndpoints;
 class ProgramLogSwitch : public LogSwitchSteps
 {
 public:
+    // leavingLog: told as a switch begins (the highlights in WSJT-X go).
     ProgramLogSwitch(TfrmWSJTMonitor &monitor, ProgramStatistics &statistics, UdpEndpoints &endpoints,
-                     MainWindowShell &shell);
+                     MainWindowShell &shell, std::function<void()> leavingLog = {});
 
     void ClearGrid() override;
     void setInterfaceListener(bool active) override;
@@ -29,4 +30,5 @@ private:
     ProgramStatistics &m_statistics;
     UdpEndpoints &m_endpoints;
     MainWindowShell &m_shell;
+    std::function<void()> m_leavingLog;
 };

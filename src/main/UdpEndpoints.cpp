@@ -1,5 +1,7 @@
 #include "UdpEndpoints.h"
 
+#include <algorithm>
+
 #include "UdpListener.h"
 
 #include <QThread>
@@ -78,13 +80,16 @@ bool UdpEndpoints::activate(Listener which, QString *error)
     bool ok = false;
     QString text;
     const quint16 port = e.port;
-    if (port != 0 && port == m_rebroadcastPort) {
+    const bool forwardedThere = std::any_of(m_forwardTargets.cbegin(), m_forwardTargets.cend(),
+                                            [port](const ForwardTarget &t) { return t.port == port; });
+    if (port != 0 && (port == m_rebroadcastPort || forwardedThere)) {
         // Everything passed on would come straight back, again and again.
         text = rebroadcastPortRefusal(port);
         if (e.active)
             deactivate(which);
     } else {
-        QMetaObject::invokeMethod(e.listener, [&] { ok = e.listener->bind(port, &text); },
+        const QHostAddress group = which == wsjtUDPServer ? m_multicastGroup : QHostAddress();
+        QMetaObject::invokeMethod(e.listener, [&] { ok = e.listener->bind(port, &text, group); },
                                   Qt::BlockingQueuedConnection);
     }
     e.active = ok;
@@ -212,6 +217,8 @@ void UdpEndpoints::rebroadcast(const QByteArray &datagram)
     if (!m_rebroadcastActive)
         activateRebroadcast();
     m_rebroadcastSocket->writeDatagram(datagram, m_rebroadcastAddress, m_rebroadcastPort);
+    for (const ForwardTarget &t : std::as_const(m_forwardTargets))
+        m_rebroadcastSocket->writeDatagram(datagram, t.address, t.port);
 }
 
 void UdpEndpoints::sendToDecoder(const QByteArray &datagram, const QHostAddress &address, quint16 port)

@@ -22,7 +22,7 @@ class UdpListener;
 // What the program passes on must never come back into its own handling: the
 // rebroadcast sender is bound to a port of its own on loopback, datagrams from
 // that address and port are not delivered, and no listener may take the
-// rebroadcast port itself.
+// rebroadcast port itself, nor the port of a further target it passes on to.
 class UdpEndpoints : public QObject, public DatagramTransport
 {
     Q_OBJECT
@@ -47,6 +47,24 @@ public:
 
     quint16 port(Listener which) const;
     void setPort(Listener which, quint16 port);
+    // The Interface UDP listener hears a multicast group (WSJT-X's "UDP Server"
+    // may be one, e.g. 239.255.0.1) on a port it shares with the group's other
+    // programs; a null address: plain unicast, the port its own. Takes effect at
+    // the next activation.
+    void setMulticastGroup(const QHostAddress &group) { m_multicastGroup = group; }
+    QHostAddress multicastGroup() const { return m_multicastGroup; }
+
+    // Further programs on this machine that get every datagram passed on, besides
+    // the rebroadcast port, byte for byte from the same socket (so the loop guard
+    // knows them all). Only while "Rebroadcast UDP" is checked.
+    struct ForwardTarget
+    {
+        QHostAddress address;
+        quint16 port = 0;
+        friend bool operator==(const ForwardTarget &, const ForwardTarget &) = default;
+    };
+    void setForwardTargets(const QList<ForwardTarget> &targets) { m_forwardTargets = targets; }
+    QList<ForwardTarget> forwardTargets() const { return m_forwardTargets; }
 
     // Binds the listener's port on all local addresses. A port that cannot be
     // bound leaves the listener inactive; the socket layer's text is returned in
@@ -112,6 +130,8 @@ private:
     bool m_interfaceChecked = true;
     bool m_jtAlertChecked = false;
 
+    QHostAddress m_multicastGroup;
+    QList<ForwardTarget> m_forwardTargets;
     QUdpSocket *m_rebroadcastSocket = nullptr;
     QHostAddress m_rebroadcastAddress{QHostAddress::LocalHost};
     quint16 m_rebroadcastPort = RebroadcastPort;

@@ -1,5 +1,6 @@
 #include "UdpListener.h"
 
+#include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QVariant>
 
@@ -19,14 +20,25 @@ QUdpSocket *UdpListener::socket()
     return m_socket;
 }
 
-bool UdpListener::bind(quint16 port, QString *error)
+bool UdpListener::bind(quint16 port, QString *error, const QHostAddress &multicastGroup)
 {
     QUdpSocket *s = socket();
     if (s->state() != QAbstractSocket::UnconnectedState)
         s->close();
-    // No address sharing: a port another program holds must fail to bind, not
-    // split the datagrams between us.
-    if (s->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress)) {
+    const bool multicast = !multicastGroup.isNull();
+    // Without a group, no address sharing: a port another program holds must fail
+    // to bind, not split the datagrams between us. A group is meant to be shared:
+    // every program that joins it hears each datagram.
+    const bool bound = multicast ? s->bind(QHostAddress::AnyIPv4, port,
+                                           QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)
+                                 : s->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress);
+    if (bound && multicast && !joinGroup(*s, multicastGroup)) {
+        if (error)
+            *error = s->errorString();
+        s->close();
+        return false;
+    }
+    if (bound) {
         // The system grants what its limit allows; a smaller buffer still works.
         s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(ReceiveBufferBytes));
         return true;
@@ -35,6 +47,20 @@ bool UdpListener::bind(quint16 port, QString *error)
         *error = s->errorString();
     s->close();
     return false;
+}
+
+// A decoder on this machine sends the group's datagrams out through the
+// interfaces it is set to (the loopback one by default): joined on each.
+bool UdpListener::joinGroup(QUdpSocket &socket, const QHostAddress &group)
+{
+    bool joined = false;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp)
+            && (flags.testFlag(QNetworkInterface::CanMulticast) || flags.testFlag(QNetworkInterface::IsLoopBack)))
+            joined = socket.joinMulticastGroup(group, i) || joined;
+    }
+    return joined;
 }
 
 void UdpListener::close()

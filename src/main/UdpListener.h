@@ -26,7 +26,9 @@ public:
     explicit UdpListener(LocalSenderFilter filter, QObject *parent = nullptr);
 
     // Binds the port (0: any free port); false with the socket layer's error text.
-    bool bind(quint16 port, QString *error);
+    // With a multicast group the port is shared with the other programs that hear
+    // the group, and the group is joined on every interface that carries it.
+    bool bind(quint16 port, QString *error, const QHostAddress &multicastGroup = QHostAddress());
     void close();
     bool isBound() const;
     quint16 boundPort() const;
@@ -46,6 +48,7 @@ Q_SIGNALS:
 
 private:
     void readPending();
+    static bool joinGroup(QUdpSocket &socket, const QHostAddress &group);
     QUdpSocket *socket();
 
     LocalSenderFilter m_filter;

@@ -220,3 +220,78 @@ TEST(UdpEndpoints, ownRebroadcastIsNotDeliveredBack)
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.at(0).at(0).value<QNetworkDatagram>().data(), QByteArray("from the decoder"));
 }
+
+// "Rebroadcast UDP" to three further programs at once, byte for byte, from the
+// one socket the loop guard knows: a target that is our own listener hears
+// nothing back, and no listener may take a target's port.
+TEST(UdpEndpoints, forwardTargetsGetEveryDatagramAndAreGuardedLikeTheRebroadcast)
+{
+    QUdpSocket rebroadcast, first, second, third;
+    for (QUdpSocket *s : {&rebroadcast, &first, &second, &third})
+        ASSERT_TRUE(s->bind(QHostAddress::LocalHost, 0));
+    UdpEndpoints udp;
+    udp.setPort(UdpEndpoints::wsjtUDPServer, 0);
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer));
+    const quint16 own = udp.boundPort(UdpEndpoints::wsjtUDPServer);
+    udp.setRebroadcastTarget(QHostAddress::LocalHost, rebroadcast.localPort());
+    udp.setForwardTargets({{QHostAddress(QHostAddress::LocalHost), first.localPort()},
+                           {QHostAddress(QHostAddress::LocalHost), second.localPort()},
+                           {QHostAddress(QHostAddress::LocalHost), third.localPort()},
+                           {QHostAddress(QHostAddress::LocalHost), own}});
+    udp.setRebroadcastChecked(true);
+
+    QSignalSpy received(&udp, &UdpEndpoints::datagramReceived);
+    const QByteArray bytes = QByteArray::fromHex("adbccbda0000000200000000ff00fe");
+    udp.rebroadcast(bytes);
+    for (QUdpSocket *s : {&rebroadcast, &first, &second, &third}) {
+        ASSERT_TRUE(s->waitForReadyRead(2000));
+        const QNetworkDatagram d = s->receiveDatagram();
+        EXPECT_EQ(d.data(), bytes);
+        EXPECT_EQ(d.senderPort(), udp.rebroadcastSenderPort());
+    }
+    received.wait(300);
+    EXPECT_EQ(received.count(), 0) << "what went to our own listener is not handled again";
+
+    udp.deactivate(UdpEndpoints::wsjtUDPServer);
+    udp.setPort(UdpEndpoints::wsjtUDPServer, second.localPort());
+    QString error;
+    EXPECT_FALSE(udp.activate(UdpEndpoints::wsjtUDPServer, &error));
+    EXPECT_TRUE(error.contains(QString::number(second.localPort()))) << error.toStdString();
+}
+
+// With a multicast group the port is shared: another program joined to the group
+// on the same port hears every datagram too.
+TEST(UdpEndpoints, aMulticastGroupIsHeardOnASharedPort)
+{
+    const QHostAddress group(QStringLiteral("239.255.0.1"));
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+
+    UdpEndpoints udp;
+    udp.setMulticastGroup(group);
+    udp.setPort(UdpEndpoints::wsjtUDPServer, port);
+    QString error;
+    ASSERT_TRUE(udp.activate(UdpEndpoints::wsjtUDPServer, &error)) << error.toStdString();
+    QUdpSocket tracker;
+    ASSERT_TRUE(tracker.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    const QNetworkInterface loopback = [] {
+        for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
+            if (i.flags().testFlag(QNetworkInterface::IsLoopBack))
+                return i;
+        return QNetworkInterface();
+    }();
+    ASSERT_TRUE(tracker.joinMulticastGroup(group, loopback));
+
+    QUdpSocket decoder;
+    ASSERT_TRUE(decoder.bind(QHostAddress::AnyIPv4, 0));
+    decoder.setMulticastInterface(loopback);
+    decoder.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+    QSignalSpy received(&udp, &UdpEndpoints::datagramReceived);
+    decoder.writeDatagram(QByteArray("to the group"), group, port);
+    ASSERT_TRUE(received.wait(2000));
+    EXPECT_EQ(received.at(0).at(0).value<QNetworkDatagram>().data(), QByteArray("to the group"));
+    ASSERT_TRUE(tracker.waitForReadyRead(2000));
+    EXPECT_EQ(tracker.receiveDatagram().data(), QByteArray("to the group"));
+}

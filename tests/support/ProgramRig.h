@@ -79,7 +79,7 @@ public:
         QSignalSpy started(program.get(), &OrvantaProgram::startUpFinished);
         program->start();
         ASSERT_TRUE(started.wait(15000));
-        ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(messages.size(), startMessages) << messages.join(QLatin1Char('\n')).toStdString();
         // Only now, or the start-up's own launch would find it running.
         decoderProcess = std::make_unique<NamedProcess>(QStringLiteral("wsjtx"));
         ASSERT_TRUE(decoder.bind(QHostAddress::LocalHost, 0));
@@ -140,6 +140,7 @@ public:
     QTemporaryDir folder;
     quint16 port = 0;
     QStringList messages;
+    qsizetype startMessages = 0; // the boxes a test expects the start-up to show
     std::unique_ptr<OrvantaProgram> program;
     std::unique_ptr<NamedProcess> decoderProcess;
     QUdpSocket decoder;
