@@ -11,6 +11,7 @@ packages=(
   libsimpleini-dev
   xvfb xauth
   wsjtx-data
+  g++-mingw-w64-x86-64 wine64 googletest
 )
 
 missing=()
