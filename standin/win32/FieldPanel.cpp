@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int RowHeight = 26;
-constexpr int LabelWidth = 70;
+constexpr int LabelWidth = 84;
 constexpr int FieldWidth = 150;
 constexpr int ColumnWidth = LabelWidth + FieldWidth + 16;
 
