@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-// The console calls its handler on a thread of its own; the window procedure runs
-// on the thread that made the window. Both reach the one request function of the
-// process under a lock, so stop() can be sure none is still being called.
+// The console calls its handler on a thread of its own: it reaches the one request
+// function of the process under a lock, so stop() can be sure no such call is
+// still running when it returns. The window procedure runs on the thread that
+// starts and stops listening, so it needs no lock (and may even stop listening
+// from within the request).
 
 namespace {
 
@@ -12,7 +14,7 @@ SRWLOCK g_lock = SRWLOCK_INIT;
 std::function<void()> g_request;
 HANDLE g_stopped = nullptr;
 
-void passOn()
+void passOnFromConsole()
 {
     AcquireSRWLockShared(&g_lock);
     if (g_request)
@@ -20,18 +22,25 @@ void passOn()
     ReleaseSRWLockShared(&g_lock);
 }
 
+void passOnFromWindow()
+{
+    const std::function<void()> request = g_request;
+    if (request)
+        request();
+}
+
 BOOL WINAPI onConsoleEvent(DWORD type)
 {
     switch (type) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-        passOn();
+        passOnFromConsole();
         return TRUE;
     case CTRL_CLOSE_EVENT:
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
         // Returning ends the process at once: hold on while the program closes.
-        passOn();
+        passOnFromConsole();
         if (g_stopped)
             WaitForSingleObject(g_stopped, Win32TerminationCore::CloseWaitMs);
         return TRUE;
@@ -45,14 +54,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_CLOSE:
         // The program decides how to end; the window stays until then.
-        passOn();
+        passOnFromWindow();
         return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
         // The session may end the process once this returns: close now.
         if (wParam)
-            passOn();
+            passOnFromWindow();
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

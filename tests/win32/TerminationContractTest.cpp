@@ -90,9 +90,14 @@ TEST(TerminationContract, afterStopNoRequestComesAndTheWindowIsGone)
     core.stop();
     EXPECT_FALSE(IsWindow(window));
 
-    // Listening again later works as the first time.
-    ASSERT_TRUE(core.start([&] { requests += 10; }));
-    SendMessageW(hwnd(core.window()), WM_CLOSE, 0, 0);
+    // Listening again later works as the first time; a program may stop listening
+    // while it handles the request (it closes and ends).
+    ASSERT_TRUE(core.start([&] {
+        requests += 10;
+        core.stop();
+    }));
+    window = hwnd(core.window());
+    SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(requests, 11);
-    core.stop();
+    EXPECT_FALSE(IsWindow(window));
 }
