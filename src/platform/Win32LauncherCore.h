@@ -3,8 +3,9 @@
 #include "LauncherCore.h"
 
 // Responsibility: starts programs on Windows. Executables (.exe, .com) are created
-// directly with their quoted command line, so no shell reads the arguments; any
-// other file goes through the shell's "open" action. Built only for Windows.
+// directly with their quoted command line, so no shell reads the arguments (one
+// that needs administrator rights goes through the shell, which asks the user);
+// any other file goes through the shell's "open" action. Built only for Windows.
 class Win32LauncherCore final : public LauncherCore
 {
 public:

@@ -8,6 +8,9 @@
 
 namespace {
 
+// ERROR_ELEVATION_REQUIRED, which not every SDK's headers name.
+constexpr DWORD ElevationRequired = 740;
+
 bool fail(std::wstring *error, const std::wstring &text)
 {
     if (error)
@@ -47,13 +50,18 @@ bool Win32LauncherCore::start(const std::wstring &file, const std::vector<std::w
         PROCESS_INFORMATION process{};
         // A process group of its own: a console break meant for this program does
         // not end the programs it started.
-        if (!CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                            CREATE_NEW_PROCESS_GROUP | CREATE_DEFAULT_ERROR_MODE, nullptr, directory, &startup,
-                            &process))
-            return fail(error, systemText(GetLastError()));
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        return true;
+        if (CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                           CREATE_NEW_PROCESS_GROUP | CREATE_DEFAULT_ERROR_MODE, nullptr, directory, &startup,
+                           &process)) {
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+            return true;
+        }
+        // A program that asks for administrator rights is only started by the
+        // shell, which asks the user; the same quoted arguments go with it.
+        const DWORD code = GetLastError();
+        if (code != ElevationRequired)
+            return fail(error, systemText(code));
     }
 
     if (WindowsCommandLine::isBatchFile(file) && !WindowsCommandLine::safeForBatchFile(arguments))
