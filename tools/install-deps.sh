@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   wsjtx-data
+  g++-mingw-w64-x86-64 wine64 googletest
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvanta with its tests and benchmarks, and runs
-# every test; then builds everything again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests labelled "sanitize" there (all
-# unit and process tests); then fuzzes the datagram handling (libFuzzer, clang)
-# for a bounded time. Exits non-zero on any failure.
+# every test; then builds the ports' Win32 cores, the Win32 stand-in and their
+# contract tests with mingw-w64 and runs them under Wine (tools/run-win32-tests.sh);
+# then builds everything again under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs the tests labelled "sanitize" there (all unit and process tests); then
+# fuzzes the datagram handling (libFuzzer, clang) for a bounded time. Exits
+# non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -21,6 +23,9 @@ ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 for b in build/bench/*_bench; do
   [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
 done
+
+# The Win32 side, under Wine (not part of the sanitizer build).
+bash tools/run-win32-tests.sh build-win32
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"

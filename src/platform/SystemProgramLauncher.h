@@ -3,8 +3,9 @@
 #include "ProgramLauncher.h"
 
 // Responsibility: starts programs on the machine this program runs on: on Windows
-// the shell's "open" action, elsewhere executables and scripts run directly. The
-// build picks the implementation file.
+// executables are created with their quoted command line and other files get the
+// shell's "open" action; elsewhere executables and scripts run directly. The build
+// picks the implementation file.
 class SystemProgramLauncher : public ProgramLauncher
 {
 public:

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-class QSoundEffect;
-
-// Responsibility: plays sound files through Qt Multimedia, one at a time, looked up
-// in the current folder and then beside the program; the default sound otherwise.
+// Responsibility: plays sound files on this machine, one at a time, looked up in
+// the current folder and then beside the program (SoundFile); the default sound
+// otherwise. Qt Multimedia on Linux, winmm's PlaySound on Windows; the build picks
+// the implementation file.
 class SystemSoundPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -20,9 +20,8 @@ public:
 
     void play(const QString &file) override;
 
-    // Where file would be found, or empty.
-    static QString locate(const QString &file);
-
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    // What plays the sound on this platform; each implementation file has its own.
+    struct Output;
+    std::unique_ptr<Output> m_output;
 };

@@ -1,44 +1,42 @@
 #include "SystemSoundPlayer.h"
 
+#include "SoundFile.h"
+
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
-SystemSoundPlayer::SystemSoundPlayer(QObject *parent) : QObject(parent) {}
+struct SystemSoundPlayer::Output
+{
+    std::unique_ptr<QSoundEffect> effect;
+};
+
+SystemSoundPlayer::SystemSoundPlayer(QObject *parent)
+    : QObject(parent)
+    , m_output(std::make_unique<Output>())
+{
+}
 
 SystemSoundPlayer::~SystemSoundPlayer() = default;
-
-QString SystemSoundPlayer::locate(const QString &file)
-{
-    // The relative name first as given (the current folder), then beside the program.
-    for (const QString &folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-        const QFileInfo candidate(QDir(folder), file);
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
-    }
-    return {};
-}
 
 void SystemSoundPlayer::play(const QString &file)
 {
     // Without an audio device there is nothing to play on, and nothing to say.
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
-    const QString path = locate(file);
+    const QString path = SoundFile::locate(file);
     if (path.isEmpty()) {
         QApplication::beep();
         return;
     }
-    if (!m_effect)
-        m_effect = std::make_unique<QSoundEffect>();
-    m_effect->stop();
+    std::unique_ptr<QSoundEffect> &effect = m_output->effect;
+    if (!effect)
+        effect = std::make_unique<QSoundEffect>();
+    effect->stop();
     const QUrl source = QUrl::fromLocalFile(path);
-    if (m_effect->source() != source)
-        m_effect->setSource(source);
-    m_effect->play();
+    if (effect->source() != source)
+        effect->setSource(source);
+    effect->play();
 }

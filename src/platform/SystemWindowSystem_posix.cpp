@@ -7,6 +7,10 @@
 // Without Win32 windows the only host log there is the stand-in, which answers
 // the same questions over its window socket.
 
+struct SystemWindowSystem::Channel : WindowSocketClient
+{
+};
+
 namespace {
 using Handle = WindowSystem::Handle;
 
@@ -28,7 +32,7 @@ quint32 toFlags(const QJsonValue &v)
 } // namespace
 
 SystemWindowSystem::SystemWindowSystem()
-    : m_client(std::make_unique<WindowSocketClient>())
+    : m_channel(std::make_unique<Channel>())
 {
 }
 
@@ -36,7 +40,7 @@ SystemWindowSystem::~SystemWindowSystem() = default;
 
 Handle SystemWindowSystem::findWindow(const QString &className)
 {
-    return toHandle(m_client->call(QStringLiteral("findWindow"), {{QStringLiteral("class"), className}}));
+    return toHandle(m_channel->call(QStringLiteral("findWindow"), {{QStringLiteral("class"), className}}));
 }
 
 Handle SystemWindowSystem::findChild(Handle parent, Handle after, const QString &className, const QString &windowText)
@@ -47,7 +51,7 @@ Handle SystemWindowSystem::findChild(Handle parent, Handle after, const QString 
                      {QStringLiteral("class"), className}};
     if (!windowText.isEmpty())
         args.insert(QStringLiteral("text"), windowText);
-    return toHandle(m_client->call(QStringLiteral("findChild"), args));
+    return toHandle(m_channel->call(QStringLiteral("findChild"), args));
 }
 
 void SystemWindowSystem::setText(Handle window, const QString &text, Delivery delivery)
@@ -56,16 +60,16 @@ void SystemWindowSystem::setText(Handle window, const QString &text, Delivery de
         return;
     const QJsonObject args{{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("text"), text}};
     if (delivery == Delivery::Post)
-        m_client->post(QStringLiteral("setText"), args);
+        m_channel->post(QStringLiteral("setText"), args);
     else
-        m_client->call(QStringLiteral("setText"), args);
+        m_channel->call(QStringLiteral("setText"), args);
 }
 
 QString SystemWindowSystem::getText(Handle window, int bufferChars)
 {
     if (!window || bufferChars <= 1)
         return {};
-    const QString text = m_client->call(QStringLiteral("getText"),
+    const QString text = m_channel->call(QStringLiteral("getText"),
                                         {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("buffer"), bufferChars}})
                              .toString();
     return text.left(bufferChars - 1);
@@ -78,9 +82,9 @@ void SystemWindowSystem::mouseDown(Handle window, int x, int y, quint32 flags, D
     const QJsonObject args{{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("button"), QStringLiteral("down")},
                            {QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("flags"), qint64(flags)}};
     if (delivery == Delivery::Post)
-        m_client->post(QStringLiteral("mouse"), args);
+        m_channel->post(QStringLiteral("mouse"), args);
     else
-        m_client->call(QStringLiteral("mouse"), args);
+        m_channel->call(QStringLiteral("mouse"), args);
 }
 
 void SystemWindowSystem::mouseUp(Handle window, int x, int y, quint32 flags, Delivery delivery)
@@ -90,9 +94,9 @@ void SystemWindowSystem::mouseUp(Handle window, int x, int y, quint32 flags, Del
     const QJsonObject args{{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("button"), QStringLiteral("up")},
                            {QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("flags"), qint64(flags)}};
     if (delivery == Delivery::Post)
-        m_client->post(QStringLiteral("mouse"), args);
+        m_channel->post(QStringLiteral("mouse"), args);
     else
-        m_client->call(QStringLiteral("mouse"), args);
+        m_channel->call(QStringLiteral("mouse"), args);
 }
 
 void SystemWindowSystem::close(Handle window, Delivery delivery)
@@ -101,30 +105,30 @@ void SystemWindowSystem::close(Handle window, Delivery delivery)
         return;
     const QJsonObject args{{QStringLiteral("hwnd"), h(window)}};
     if (delivery == Delivery::Post)
-        m_client->post(QStringLiteral("close"), args);
+        m_channel->post(QStringLiteral("close"), args);
     else
-        m_client->call(QStringLiteral("close"), args);
+        m_channel->call(QStringLiteral("close"), args);
 }
 
 bool SystemWindowSystem::isVisible(Handle window)
 {
     if (!window)
         return false;
-    return m_client->call(QStringLiteral("isVisible"), {{QStringLiteral("hwnd"), h(window)}}).toBool();
+    return m_channel->call(QStringLiteral("isVisible"), {{QStringLiteral("hwnd"), h(window)}}).toBool();
 }
 
 Handle SystemWindowSystem::menu(Handle window)
 {
     if (!window)
         return 0;
-    return toHandle(m_client->call(QStringLiteral("getMenu"), {{QStringLiteral("hwnd"), h(window)}}));
+    return toHandle(m_channel->call(QStringLiteral("getMenu"), {{QStringLiteral("hwnd"), h(window)}}));
 }
 
 Handle SystemWindowSystem::subMenu(Handle menu, int position)
 {
     if (!menu)
         return 0;
-    return toHandle(m_client->call(QStringLiteral("getSubMenu"),
+    return toHandle(m_channel->call(QStringLiteral("getSubMenu"),
                                    {{QStringLiteral("menu"), h(menu)}, {QStringLiteral("pos"), position}}));
 }
 
@@ -132,7 +136,7 @@ quint32 SystemWindowSystem::menuItemId(Handle menu, int position)
 {
     if (!menu)
         return NoMenuItem;
-    return toFlags(m_client->call(QStringLiteral("getMenuItemId"),
+    return toFlags(m_channel->call(QStringLiteral("getMenuItemId"),
                                   {{QStringLiteral("menu"), h(menu)}, {QStringLiteral("pos"), position}}));
 }
 
@@ -140,7 +144,7 @@ quint32 SystemWindowSystem::menuItemState(Handle menu, quint32 commandId)
 {
     if (!menu)
         return NoMenuItem;
-    return toFlags(m_client->call(QStringLiteral("getMenuState"),
+    return toFlags(m_channel->call(QStringLiteral("getMenuState"),
                                   {{QStringLiteral("menu"), h(menu)}, {QStringLiteral("item"), qint64(commandId)}}));
 }
 
@@ -148,14 +152,14 @@ void SystemWindowSystem::postMenuCommand(Handle window, quint32 commandId)
 {
     if (!window)
         return;
-    m_client->post(QStringLiteral("menuCommand"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("item"), qint64(commandId)}});
+    m_channel->post(QStringLiteral("menuCommand"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("item"), qint64(commandId)}});
 }
 
 int SystemWindowSystem::comboCount(Handle window)
 {
     if (!window)
         return -1;
-    const QJsonValue v = m_client->call(QStringLiteral("comboCount"), {{QStringLiteral("hwnd"), h(window)}});
+    const QJsonValue v = m_channel->call(QStringLiteral("comboCount"), {{QStringLiteral("hwnd"), h(window)}});
     return v.isDouble() ? v.toInt() : -1;
 }
 
@@ -163,6 +167,6 @@ QString SystemWindowSystem::comboItemText(Handle window, int index)
 {
     if (!window)
         return {};
-    return m_client->call(QStringLiteral("comboText"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("index"), index}})
+    return m_channel->call(QStringLiteral("comboText"), {{QStringLiteral("hwnd"), h(window)}, {QStringLiteral("index"), index}})
         .toString();
 }

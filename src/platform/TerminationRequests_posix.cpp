@@ -21,12 +21,19 @@ void onSignal(int)
 
 } // namespace
 
-TerminationRequests::TerminationRequests(QObject *parent) : QObject(parent)
+struct TerminationRequests::Source
+{
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+TerminationRequests::TerminationRequests(QObject *parent)
+    : QObject(parent)
+    , m_source(std::make_unique<Source>())
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0)
         return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    m_source->notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
+    connect(m_source->notifier.get(), &QSocketNotifier::activated, this, [this] {
         char buffer[16];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
@@ -44,7 +51,7 @@ TerminationRequests::~TerminationRequests()
 {
     for (int s : Signals)
         ::signal(s, SIG_DFL);
-    delete m_notifier;
+    m_source->notifier.reset();
     for (int &fd : g_pipe) {
         if (fd >= 0)
             ::close(fd);

@@ -51,7 +51,8 @@ public:
     // Invokes a menu item: the menu command carrying its identifier, posted.
     virtual void postMenuCommand(Handle window, quint32 commandId) = 0;
 
-    // Combo-box items: count (-1 when the window is no combo box) and texts.
+    // Combo-box items: count (-1 when the window is not there or, on the stand-in's
+    // socket, no combo box; a Windows window that is no combo box answers 0) and texts.
     virtual int comboCount(Handle window) = 0;
     virtual QString comboItemText(Handle window, int index) = 0;
 };

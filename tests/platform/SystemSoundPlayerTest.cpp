@@ -1,6 +1,7 @@
 // Where the sound file is found, and that playing never stops the program: with
 // no audio device (as on a build machine) nothing happens and nothing is said.
 
+#include "SoundFile.h"
 #include "SystemSoundPlayer.h"
 
 #include <QCoreApplication>
@@ -10,17 +11,17 @@
 
 #include <gtest/gtest.h>
 
-TEST(SystemSoundPlayer, looksInTheCurrentFolderThenBesideTheProgram)
+TEST(SoundFile, looksInTheCurrentFolderThenBesideTheProgram)
 {
     QTemporaryDir folder;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    EXPECT_TRUE(SystemSoundPlayer::locate(QStringLiteral("no-such-sound.wav")).isEmpty());
+    EXPECT_TRUE(SoundFile::locate(QStringLiteral("no-such-sound.wav")).isEmpty());
 
     QFile here(folder.filePath(QStringLiteral("1.wav")));
     ASSERT_TRUE(here.open(QIODevice::WriteOnly));
     here.close();
-    EXPECT_EQ(SystemSoundPlayer::locate(QStringLiteral("1.wav")), QFileInfo(here).absoluteFilePath());
+    EXPECT_EQ(SoundFile::locate(QStringLiteral("1.wav")), QFileInfo(here).absoluteFilePath());
     QDir::setCurrent(before);
 }
 
