@@ -24,3 +24,9 @@ bool SystemProcessTable::terminate(qint64 pid)
 {
     return CoreProcessTable(core()).terminate(pid);
 }
+
+// One process alone: looked for in the Toolhelp list, which Windows takes whole.
+std::optional<ProcessTable::Entry> SystemProcessTable::process(qint64 pid) const
+{
+    return ProcessTable::process(pid);
+}
