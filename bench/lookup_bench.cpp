@@ -43,7 +43,12 @@
 
 namespace {
 
-constexpr qint64 QsoCount = 500000;
+// 500 000 QSOs unless ORVANTA_BENCH_QSOS says otherwise (a quick run).
+qint64 qsoCount()
+{
+    const int asked = qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS");
+    return asked > 0 ? asked : 500000;
+}
 constexpr int DecodeCount = 2000;
 
 struct Settings : LookupSettings
@@ -93,12 +98,12 @@ struct World
             made.start();
             SampleHostLog::Options options;
             options.folder = install;
-            options.qsoCount = QsoCount;
+            options.qsoCount = qsoCount();
             options.registryFile = registryFile;
             SampleHostLog sample(options);
             if (!sample.make())
                 fail(sample.lastError());
-            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qint64(QsoCount), made.elapsed() / 1000.0);
+            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qsoCount(), made.elapsed() / 1000.0);
         }
 
         registry = std::make_unique<CurrentUserRegistry>(registryFile);
@@ -125,8 +130,11 @@ struct World
         QList<QStringList> worked; // call, band, mode, grid
         {
             QSqlQuery q(lookups->database());
-            q.exec(QStringLiteral("SELECT CallSign, DigiBand, QSOMode, Grid FROM \"%1\" WHERE ID % 211 = 0")
-                       .arg(lookups->currentLogTable()));
+            // Every 211th QSO of 500 000, as many from a smaller log.
+            const qint64 step = std::max<qint64>(1, qsoCount() / 2370);
+            q.exec(QStringLiteral("SELECT CallSign, DigiBand, QSOMode, Grid FROM \"%1\" WHERE ID % %2 = 0")
+                       .arg(lookups->currentLogTable())
+                       .arg(step));
             while (q.next())
                 worked << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                       q.value(3).toString().left(4)};

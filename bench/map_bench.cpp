@@ -41,7 +41,12 @@
 
 namespace {
 
-constexpr qint64 QsoCount = 500000;
+// 500 000 QSOs unless ORVANTA_BENCH_QSOS says otherwise (a quick run).
+qint64 qsoCount()
+{
+    const int asked = qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS");
+    return asked > 0 ? asked : 500000;
+}
 const QString Mode = QStringLiteral("FT8");
 
 struct Settings : LookupSettings
@@ -77,12 +82,12 @@ struct World
             made.start();
             SampleHostLog::Options options;
             options.folder = install;
-            options.qsoCount = QsoCount;
+            options.qsoCount = qsoCount();
             options.registryFile = registryFile;
             SampleHostLog sample(options);
             if (!sample.make())
                 fail(sample.lastError());
-            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qint64(QsoCount), made.elapsed() / 1000.0);
+            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qsoCount(), made.elapsed() / 1000.0);
         }
         registry = std::make_unique<CurrentUserRegistry>(registryFile);
         hostLog = std::make_unique<HostLog>(*registry, windows, processes);

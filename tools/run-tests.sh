@@ -19,9 +19,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 
-# Benchmarks are built above; run each once, briefly, so a broken one shows up here.
+# Benchmarks are built above; run each once, briefly, on a small log, so a broken
+# one shows up here (the figures come from full runs on 500,000 QSOs).
 for b in build/bench/*_bench; do
-  [ -x "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
+  [ -x "$b" ] && ORVANTA_BENCH_QSOS=20000 "$b" --benchmark_min_time=0.01 >/dev/null
 done
 
 # The Win32 side, under Wine (not part of the sanitizer build).
