@@ -172,6 +172,7 @@ void TfrmWSJTMonitor::ClearGrid()
     m_board->ClearGrid();
     for (int i = 0; i < ActivityBoard::CellCount; ++i)
         paintCell(i);
+    emit cleared();
 }
 
 void TfrmWSJTMonitor::SaveStringGrid(const QString &call, int find, int locnew)
@@ -182,6 +183,7 @@ void TfrmWSJTMonitor::SaveStringGrid(const QString &call, int find, int locnew)
     paintCell(number);
     // Shown at once, before the next entry of the burst.
     m_labels[std::size_t(number)]->repaint();
+    emit entryShown(number);
 }
 
 void TfrmWSJTMonitor::paintCell(int number)
