@@ -11,6 +11,9 @@ packages=(
   libsimpleini-dev
   xvfb xauth
   wsjtx-data
+  # A real decoder and its reference UDP server for the tests with WSJT-X, and
+  # xdotool to drive its windows on Xvfb.
+  wsjtx xdotool
 )
 
 missing=()
