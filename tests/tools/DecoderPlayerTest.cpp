@@ -372,3 +372,18 @@ TEST(DecoderPlayer, closeAskedEndsTheSession)
     QTest::qWait(1000);
     EXPECT_EQ(s.heard.size(), after);
 }
+
+// As WSJT-X's message client: nothing is sent twice in a row but Heartbeats; a
+// Replay makes the next Status go out even if it is the same.
+TEST(DecoderPlayer, aMessageLikeTheLastIsNotSentTwice)
+{
+    Session s(QStringLiteral("dial 14.074 FT8\ndial 14.074 FT8\nwait 60\nclose\n"), 20);
+    s.player->start();
+    ASSERT_TRUE(s.until([&] { return s.statuses().size() >= 2; }));
+    QTest::qWait(200);
+    EXPECT_EQ(s.statuses().size(), 2) << "no frequency yet, then 14.074 once";
+    s.ask(OutgoingDatagrams::ReplayAnswer(s.heard[0].bytes, 1));
+    ASSERT_TRUE(s.until([&] { return s.statuses().size() == 3; }));
+    EXPECT_EQ(s.ofType(DatagramReader::Status).last().bytes, s.ofType(DatagramReader::Status)[1].bytes);
+    s.player->closeNow();
+}

@@ -27,11 +27,11 @@ QString clockText(qint64 ms)
 
 } // namespace
 
-DecoderPlayer::DecoderPlayer(const SimScript &script, SimClock &clock, Sender send, QObject *parent)
+DecoderPlayer::DecoderPlayer(const SimScript &script, SimClock &clock, Sender sender, QObject *parent)
     : QObject(parent)
     , m_script(script)
     , m_clock(clock)
-    , m_send(std::move(send))
+    , m_send(std::move(sender))
     , m_messages(script.id)
 {
     m_status.deCall = script.deCall.isEmpty() ? QString() : script.deCall;
@@ -41,7 +41,7 @@ DecoderPlayer::DecoderPlayer(const SimScript &script, SimClock &clock, Sender se
     connect(&m_timer, &QTimer::timeout, this, &DecoderPlayer::runDue);
     m_heartbeat.setInterval(std::max(50, int(double(HeartbeatMs) / m_clock.speed())));
     connect(&m_heartbeat, &QTimer::timeout, this,
-            [this] { m_send(m_messages.heartbeat(m_script.version, m_script.revision)); });
+            [this] { send(m_messages.heartbeat(m_script.version, m_script.revision), true); });
 }
 
 DecoderPlayer::~DecoderPlayer() = default;
@@ -53,7 +53,7 @@ void DecoderPlayer::say(const QString &text)
 
 void DecoderPlayer::start()
 {
-    m_send(m_messages.heartbeat(m_script.version, m_script.revision));
+    send(m_messages.heartbeat(m_script.version, m_script.revision), true);
     m_heartbeat.start();
     // Before the rig answers the dial frequency is unknown (0), as WSJT-X starts.
     for (const SimScript::Step &step : std::as_const(m_script.steps)) {
@@ -67,9 +67,19 @@ void DecoderPlayer::start()
     nextStep();
 }
 
+void DecoderPlayer::send(const QByteArray &datagram, bool always)
+{
+    // As WSJT-X's message client: a message the same as the last one sent is not
+    // sent again, Heartbeats excepted.
+    if (!always && datagram == m_lastSent)
+        return;
+    m_lastSent = datagram;
+    m_send(datagram);
+}
+
 void DecoderPlayer::sendStatus()
 {
-    m_send(m_messages.status(m_status));
+    send(m_messages.status(m_status));
 }
 
 void DecoderPlayer::schedule(qint64 atMs, std::function<void()> action)
@@ -162,7 +172,7 @@ bool DecoderPlayer::runStep(const SimScript::Step &step)
         return false;
     case Kind::Clear:
         m_recent.clear();
-        m_send(m_messages.clear());
+        send(m_messages.clear());
         say(QStringLiteral("Band Activity cleared"));
         return true;
     case Kind::Close:
@@ -229,7 +239,7 @@ void DecoderPlayer::sendDecode(qint64 periodStart, const SimScript::Decode &d)
     m.deltaFrequency = d.deltaFrequency;
     m.mode = m_timing->decodeMark;
     m.message = d.message;
-    m_send(m_messages.decode(m));
+    send(m_messages.decode(m));
     m_recent << m;
     if (m_recent.size() > RecentLimit)
         m_recent.removeFirst();
@@ -319,8 +329,8 @@ void DecoderPlayer::logQso()
     q.exchangeSent = s.contest ? s.myExchange : QStringLiteral("");
     q.exchangeReceived = s.contest ? s.theirExchange : QStringLiteral("");
     q.propagationMode = QStringLiteral("");
-    m_send(m_messages.qsoLogged(q));
-    m_send(m_messages.loggedAdif(q));
+    send(m_messages.qsoLogged(q));
+    send(m_messages.loggedAdif(q));
     say(QStringLiteral("QSO logged: %1 %2 sent %3 rcvd %4%5")
             .arg(q.dxCall, q.dxGrid, q.reportSent, q.reportReceived)
             .arg(s.contest ? QStringLiteral(" exchanges %1 / %2").arg(q.exchangeSent, q.exchangeReceived)
@@ -375,9 +385,10 @@ void DecoderPlayer::handle(const ServerRequest &r)
         return;
     switch (r.type) {
     case DecoderMessages::Replay:
+        m_lastSent.clear();
         for (DecodedMessage m : std::as_const(m_recent)) {
             m.isNew = false;
-            m_send(m_messages.decode(m));
+            send(m_messages.decode(m));
         }
         sendStatus();
         say(QStringLiteral("Replay asked: %1 decodes sent again").arg(m_recent.size()));
@@ -417,8 +428,8 @@ void DecoderPlayer::closeNow()
     m_agenda.clear();
     m_timer.stop();
     m_heartbeat.stop();
-    m_send(m_messages.clear());
-    m_send(m_messages.close());
+    send(m_messages.clear());
+    send(m_messages.close());
     m_closed = true;
     say(QStringLiteral("Close"));
     emit closed();

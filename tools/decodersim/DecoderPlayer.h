@@ -36,7 +36,7 @@ public:
     // At most this many decodes are kept for a Replay (the Band Activity window).
     static constexpr int RecentLimit = 1000;
 
-    DecoderPlayer(const SimScript &script, SimClock &clock, Sender send, QObject *parent = nullptr);
+    DecoderPlayer(const SimScript &script, SimClock &clock, Sender sender, QObject *parent = nullptr);
     ~DecoderPlayer() override;
 
     // Announces the decoder (Heartbeat, Status) and plays the steps in order.
@@ -65,6 +65,7 @@ private:
     void playPeriod(const QList<SimScript::Decode> &decodes);
     void decodingPass(qint64 periodStart, QList<SimScript::Decode> decodes, bool firstPass);
     void sendDecode(qint64 periodStart, const SimScript::Decode &decode);
+    void send(const QByteArray &datagram, bool always = false);
     void sendStatus();
     void answer(const DecodedMessage &decode, const QString &why);
     void transmitStart();
@@ -94,6 +95,7 @@ private:
     QTimer m_timer;
     QTimer m_heartbeat;
 
+    QByteArray m_lastSent;
     QList<DecodedMessage> m_recent;
     std::optional<QsoExchange> m_qso;
     SimScript::Partner m_partner;
