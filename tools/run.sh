@@ -77,11 +77,20 @@ EOF
 # The host log's editor below the Activity window.
 build/standin/app/Lumbra_Log3 -qwindowgeometry +0+60 &
 standin=$!
+orvanta=""
 finish() {
-  # The simulator (started by Orvanta) if it still plays, then the stand-in.
+  # Orvanta first (it gives rig control back to the host log as it closes), what
+  # landed in the host log, then the simulator (started by Orvanta) if it still
+  # plays, and the stand-in.
+  if [ -n "$orvanta" ] && kill -0 "$orvanta" 2>/dev/null; then
+    kill -TERM "$orvanta" 2>/dev/null || true
+    wait "$orvanta" 2>/dev/null || true
+  fi
+  newest="$("$ctl" last 1 2>/dev/null | sed -n 's/^ *"\(callSign\|qsoDate\|qsoTime\|digiBand\|qsoMode\)": "\(.*\)",*$/\2/p' | tr '\n' ' ')"
+  [ -n "$newest" ] && echo "The host log's newest QSO: $newest"
   if [ -f "$demo/decodersim.pid" ]; then
     pid="$(cat "$demo/decodersim.pid")"
-    if [ -n "$pid" ] && grep -qs decodersim "/proc/$pid/cmdline" 2>/dev/null; then
+    if [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$sim/decodersim" ]; then
       kill -TERM "$pid" 2>/dev/null || true
       sleep 0.2
       kill -TERM "$pid" 2>/dev/null || true
@@ -98,5 +107,19 @@ done
 
 echo "Orvanta starts its WSJT-X: the decoder simulator playing $(basename "$(sed -n 's/^script=//p' "$demo/decodersim.ini")")"
 echo "(what it sends: $demo/decodersim.log; the host log's newest QSOs: $ctl last 5)."
+# A decoder already running (a real WSJT-X, say) keeps Orvanta from starting its own.
+for comm in /proc/[0-9]*/comm; do
+  if [ "$(cat "$comm" 2>/dev/null)" = wsjtx ]; then
+    echo "Note: a program named wsjtx is running already; Orvanta will ask you to close it before it starts its own."
+    break
+  fi
+done
+
 cd "$demo"
-"$demo/Orvanta" "$@"
+"$demo/Orvanta" "$@" &
+orvanta=$!
+set +e
+wait "$orvanta"
+status=$?
+set -e
+exit "$status"
