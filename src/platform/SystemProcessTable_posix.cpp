@@ -24,12 +24,16 @@ bool isPidName(const char *name)
     return true;
 }
 
-QString exeFileName(const char *pidDir)
+// The executable's file name; empty when it cannot be read. *gone is set when the
+// process has no executable at all: a process that has ended and waits to be
+// reaped (a zombie) or a kernel thread. Another user's process reads as denied.
+QString exeFileName(const char *pidDir, bool *gone)
 {
     char link[64];
     std::snprintf(link, sizeof link, "%s/exe", pidDir);
     char target[PATH_MAX];
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    *gone = n < 0 && errno == ENOENT;
     if (n <= 0)
         return {};
     std::string_view path(target, std::size_t(n));
@@ -80,7 +84,12 @@ QList<ProcessTable::Entry> SystemProcessTable::processes() const
         std::snprintf(dir, sizeof dir, "/proc/%s", e->d_name);
         Entry entry;
         entry.pid = std::strtoll(e->d_name, nullptr, 10);
-        entry.exeName = exeFileName(dir);
+        bool gone = false;
+        entry.exeName = exeFileName(dir, &gone);
+        // An ended process is no running program, though its name is still listed
+        // until its parent (or init) collects it.
+        if (gone)
+            continue;
         entry.taskName = taskName(dir);
         if (!entry.exeName.isEmpty() || !entry.taskName.isEmpty())
             result << entry;

@@ -9,6 +9,7 @@
 #include "Fixtures.h"
 #include "HostLogStore.h"
 #include "QsoRecord.h"
+#include "RunningPrograms.h"
 #include "StandInHostLog.h"
 #include "WindowSocketClient.h"
 
@@ -134,6 +135,7 @@ protected:
 
 TEST_F(MainJobEndToEnd, shortSessionShowsStationsLogsTheQsoAndEndsAllThree)
 {
+    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start its own";
     const quint16 port = freeUdpPort();
     writeFile(folder.filePath(QStringLiteral("decodersim.ini")),
               QStringLiteral("script=%1\nport=%2\nspeed=10\nlog=decodersim.log\npidfile=decodersim.pid\n")
@@ -176,6 +178,14 @@ TEST_F(MainJobEndToEnd, shortSessionShowsStationsLogsTheQsoAndEndsAllThree)
         modesSeen << fields.value(QStringLiteral("mode")).toString();
         if (!simulator && QFile::exists(folder.filePath(QStringLiteral("decodersim.pid"))))
             simulator = fileContents(folder.filePath(QStringLiteral("decodersim.pid"))).trimmed().toLongLong();
+        if (!simulator && running.elapsed() > 30000)
+            break;
+    }
+    if (!simulator) {
+        orvanta.kill();
+        orvanta.waitForFinished(3000);
+        FAIL() << "Orvanta did not start the simulator (did a program named wsjtx run meanwhile?)\n"
+               << console.toStdString();
     }
     console += orvanta.readAll();
     const std::string shown = console.toStdString();

@@ -14,6 +14,7 @@
 #include "Fixtures.h"
 #include "HostLogStore.h"
 #include "QsoRecord.h"
+#include "RunningPrograms.h"
 #include "StandInHostLog.h"
 #include "WindowSocketClient.h"
 
@@ -216,19 +217,6 @@ protected:
     qint64 wsjtxPid = 0;
 };
 
-// Any process the decoder check would take for WSJT-X: Orvanta would not start
-// another while one runs.
-bool somethingNamedWsjtxRuns()
-{
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        entry.toLongLong(&number);
-        if (number && fileContents(QStringLiteral("/proc/%1/comm").arg(entry)).trimmed() == "wsjtx")
-            return true;
-    }
-    return false;
-}
-
 qint64 runningWsjtx()
 {
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -244,7 +232,7 @@ qint64 runningWsjtx()
 
 TEST_F(RealWsjtx, startedFollowedLoggedPassedOnAndClosedWith)
 {
-    ASSERT_FALSE(somethingNamedWsjtxRuns()) << "a program named wsjtx runs already: Orvanta would not start WSJT-X";
+    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start WSJT-X";
     const quint16 port = freeUdpPort();
     // WSJT-X's own settings (it keeps them under XDG_CONFIG_HOME): the station, and
     // Orvanta's port as its UDP server.
