@@ -81,13 +81,16 @@ orvanta=""
 finish() {
   # Orvanta first (it gives rig control back to the host log as it closes), what
   # landed in the host log, then the simulator (started by Orvanta) if it still
-  # plays, and the stand-in.
+  # plays, and the stand-in. Whatever of this fails, the rest still runs.
+  set +e
   if [ -n "$orvanta" ] && kill -0 "$orvanta" 2>/dev/null; then
     kill -TERM "$orvanta" 2>/dev/null || true
     wait "$orvanta" 2>/dev/null || true
   fi
   newest="$("$ctl" last 1 2>/dev/null | sed -n 's/^ *"\(callSign\|qsoDate\|qsoTime\|digiBand\|qsoMode\)": "\(.*\)",*$/\2/p' | tr '\n' ' ')"
-  [ -n "$newest" ] && echo "The host log's newest QSO: $newest"
+  if [ -n "$newest" ]; then
+    echo "The host log's newest QSO: $newest"
+  fi
   if [ -f "$demo/decodersim.pid" ]; then
     pid="$(cat "$demo/decodersim.pid")"
     if [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$sim/decodersim" ]; then
