@@ -13,6 +13,9 @@ packages=(
   xvfb xauth
   wsjtx-data
   g++-mingw-w64-x86-64 wine64 googletest
+  # A real decoder and its reference UDP server for the tests with WSJT-X, and
+  # xdotool to drive its windows on Xvfb.
+  wsjtx xdotool
 )
 
 missing=()

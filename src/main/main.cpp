@@ -1,8 +1,8 @@
 // Orvanta's entry point: the system's ports, the program over them, the event loop.
 
+#include "ConsoleReport.h"
 #include "CurrentUserRegistry.h"
 #include "IsRussianLocale.h"
-#include "MessageDispatcher.h"
 #include "OrvantaProgram.h"
 #include "SettingsLocation.h"
 #include "SystemProcessTable.h"
@@ -32,14 +32,9 @@ int main(int argc, char *argv[])
     options.russian = IsRussianLocale();
     OrvantaProgram program({&processes, &windows, &registry, &programs, &sound}, options);
 
-    // What the decoder announces, also on the console for whoever started the program.
+    // What the program shows, also on the console for whoever started it.
     QTextStream out(stdout);
-    QObject::connect(&program.dispatcher(), &MessageDispatcher::captionChanged, &program,
-                     [&out](const QString &caption) { out << "decoder: " << caption << Qt::endl; });
-    QObject::connect(&program.dispatcher(), &MessageDispatcher::connectFieldsChanged, &program, [&] {
-        const IntakeState &s = program.dispatcher().state();
-        out << "Freq: " << s.edmhz << "  band: " << s.currentBand << Qt::endl;
-    });
+    ConsoleReport report(program, out);
     QObject::connect(&program, &OrvantaProgram::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     // Ctrl+C or a session ending closes the program as its close button does.

@@ -192,6 +192,7 @@ void TfrmWSJTMonitor::ClearGrid()
     m_board->ClearGrid();
     for (int i = 0; i < ActivityBoard::CellCount; ++i)
         paintCell(i);
+    emit cleared();
 }
 
 void TfrmWSJTMonitor::SaveStringGrid(const QString &call, int find, int locnew)
@@ -203,6 +204,7 @@ void TfrmWSJTMonitor::SaveStringGrid(const QString &call, int find, int locnew)
     // turn every few milliseconds (DatagramQueue), so an entry shows at once, and a
     // burst is drawn once rather than cell by cell.
     paintCell(number);
+    emit entryShown(number);
 }
 
 void TfrmWSJTMonitor::paintCell(int number)

@@ -57,6 +57,12 @@ public:
     // Client height for 2, 3 or 5 rows.
     static int heightForLines(int lines);
 
+signals:
+    // An entry was placed in cell `number` (0-based) and painted.
+    void entryShown(int number);
+    // Every cell was emptied.
+    void cleared();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
