@@ -232,6 +232,7 @@ TEST_F(MainJobEndToEnd, shortSessionShowsStationsLogsTheQsoAndEndsAllThree)
         // 20 m FT8, the first pass, then 13.5 s in.
         {QStringLiteral("JA1XYZ"), QStringLiteral("#ff0000"), newLocator},    // new call of Japan
         {QStringLiteral("VK2XYZ DX"), QStringLiteral("#008000"), newLocator}, // Australia new on 20 m
+        {QStringLiteral("W9XYZ POTA"), QStringLiteral("#0000ff"), newLocator}, // a park: USA new country
         {QStringLiteral("EA8ABC"), QStringLiteral("#000000"), white},         // worked
         {QStringLiteral("OH1ABC"), QStringLiteral("#008080"), rr73},          // Finland new in FT8, RR73
         {QStringLiteral("PJ4/KH6ABC"), QStringLiteral("#0000ff"), white},     // Bonaire: new country
