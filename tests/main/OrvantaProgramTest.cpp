@@ -11,6 +11,7 @@
 #include "IniDocument.h"
 #include "MainWindowShell.h"
 #include "OrvantaProgram.h"
+#include "ProgramExtensions.h"
 #include "ProgramLauncher.h"
 #include "ProgramTray.h"
 #include "StandInHostLog.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -594,6 +596,13 @@ TEST_F(Program, screenshotsOfEveryTab)
         const QString file = QDir(folder).filePath(QStringLiteral("main-%1.png").arg(pages->tabText(i).toLower()));
         EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
     }
+    // The "More..." dialog of further forward targets, one of them switched on.
+    QDialog &targets = program.extensions().forwardTargetsDialog();
+    targets.findChild<QAbstractButton *>(QStringLiteral("cbForward1"))->setChecked(true);
+    targets.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(targets.grab().save(QDir(folder).filePath(QStringLiteral("main-udp-forward-targets.png"))));
+    targets.hide();
     closeProgram();
     app->setStyleSheet(QString());
 }
