@@ -29,7 +29,7 @@ void appendUtf8(QByteArray &out, const QString &text)
     out.append(utf8);
 }
 
-// A QColor as Qt's data stream (version 5.4) writes it: the colour spec (1 RGB,
+// A QColor as Qt's data stream (version 5.4) writes it: the colour model (1 RGB,
 // 0 invalid), then alpha, red, green, blue and a pad, 16 bits each, every
 // 8-bit channel spread over 16 (0xFF becomes 0xFFFF).
 void appendColour(QByteArray &out, std::optional<quint32> colour)

@@ -16,7 +16,7 @@
 // - utf8: quint32 length n, then n bytes; a null text is the length 0xFFFFFFFF
 //   alone (WSJT-X sends null and empty texts apart, so do we).
 // - bool: one byte 0/1. double: IEEE 754, 8 bytes. Time of day: quint32 ms.
-// - Date-time: qint64 Julian day, quint32 ms since midnight, quint8 time spec
+// - Date-time: qint64 Julian day, quint32 ms since midnight, quint8 Qt::TimeSpec
 //   (1 = UTC; the only kind sent here).
 // Messages, fields after the Id:
 //   0 Heartbeat   maximum schema (quint32, 3), version, revision
