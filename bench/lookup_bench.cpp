@@ -18,6 +18,7 @@
 #include "HostLog.h"
 #include "LogLookups.h"
 #include "LookupSettings.h"
+#include "BenchHostLog.h"
 #include "SampleHostLog.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
@@ -43,12 +44,6 @@
 
 namespace {
 
-// 500 000 QSOs unless ORVANTA_BENCH_QSOS says otherwise (a quick run).
-qint64 qsoCount()
-{
-    const int asked = qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS");
-    return asked > 0 ? asked : 500000;
-}
 constexpr int DecodeCount = 2000;
 
 struct Settings : LookupSettings
@@ -84,27 +79,10 @@ struct World
 {
     World()
     {
-        const QByteArray kept = qgetenv("ORVANTA_BENCH_FOLDER");
-        if (kept.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            folder = temporary->path();
-        } else {
-            folder = QString::fromLocal8Bit(kept);
-        }
-        const QString install = QDir(folder).filePath(QStringLiteral("Lumbra")) + QDir::separator();
-        registryFile = QDir(folder).filePath(QStringLiteral("registry-current-user.json"));
-        if (!QFile::exists(install + QStringLiteral("db/logs.mdb"))) {
-            QElapsedTimer made;
-            made.start();
-            SampleHostLog::Options options;
-            options.folder = install;
-            options.qsoCount = qsoCount();
-            options.registryFile = registryFile;
-            SampleHostLog sample(options);
-            if (!sample.make())
-                fail(sample.lastError());
-            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qsoCount(), made.elapsed() / 1000.0);
-        }
+        if (const QString error = benchLog.make(); !error.isEmpty())
+            fail(error);
+        const QString install = benchLog.installPath();
+        registryFile = benchLog.registryFile();
 
         registry = std::make_unique<CurrentUserRegistry>(registryFile);
         hostLog = std::make_unique<HostLog>(*registry, windows, processes);
@@ -131,7 +109,7 @@ struct World
         {
             QSqlQuery q(lookups->database());
             // Every 211th QSO of 500 000, as many from a smaller log.
-            const qint64 step = std::max<qint64>(1, qsoCount() / 2370);
+            const qint64 step = std::max<qint64>(1, BenchHostLog::qsoCount() / 2370);
             q.exec(QStringLiteral("SELECT CallSign, DigiBand, QSOMode, Grid FROM \"%1\" WHERE ID % %2 = 0")
                        .arg(lookups->currentLogTable())
                        .arg(step));
@@ -193,8 +171,7 @@ struct World
         }
     }
 
-    std::unique_ptr<QTemporaryDir> temporary;
-    QString folder;
+    BenchHostLog benchLog;
     QString registryFile;
     std::unique_ptr<CurrentUserRegistry> registry;
     SystemWindowSystem windows;

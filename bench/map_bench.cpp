@@ -17,6 +17,7 @@
 #include "HostLog.h"
 #include "LogLookups.h"
 #include "LookupSettings.h"
+#include "BenchHostLog.h"
 #include "SampleHostLog.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
@@ -41,12 +42,6 @@
 
 namespace {
 
-// 500 000 QSOs unless ORVANTA_BENCH_QSOS says otherwise (a quick run).
-qint64 qsoCount()
-{
-    const int asked = qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS");
-    return asked > 0 ? asked : 500000;
-}
 const QString Mode = QStringLiteral("FT8");
 
 struct Settings : LookupSettings
@@ -68,27 +63,10 @@ struct World
 {
     World()
     {
-        const QByteArray kept = qgetenv("ORVANTA_BENCH_FOLDER");
-        if (kept.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            folder = temporary->path();
-        } else {
-            folder = QString::fromLocal8Bit(kept);
-        }
-        const QString install = QDir(folder).filePath(QStringLiteral("Lumbra")) + QDir::separator();
-        const QString registryFile = QDir(folder).filePath(QStringLiteral("registry-current-user.json"));
-        if (!QFile::exists(install + QStringLiteral("db/logs.mdb"))) {
-            QElapsedTimer made;
-            made.start();
-            SampleHostLog::Options options;
-            options.folder = install;
-            options.qsoCount = qsoCount();
-            options.registryFile = registryFile;
-            SampleHostLog sample(options);
-            if (!sample.make())
-                fail(sample.lastError());
-            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", qsoCount(), made.elapsed() / 1000.0);
-        }
+        if (const QString error = benchLog.make(); !error.isEmpty())
+            fail(error);
+        const QString install = benchLog.installPath();
+        const QString registryFile = benchLog.registryFile();
         registry = std::make_unique<CurrentUserRegistry>(registryFile);
         hostLog = std::make_unique<HostLog>(*registry, windows, processes);
         lookups = std::make_unique<LogLookups>(settings);
@@ -132,8 +110,7 @@ struct World
                      all.value(0).toInt(), qPrintable(busiestField), busiestRows);
     }
 
-    std::unique_ptr<QTemporaryDir> temporary;
-    QString folder;
+    BenchHostLog benchLog;
     std::unique_ptr<CurrentUserRegistry> registry;
     SystemWindowSystem windows;
     SystemProcessTable processes;

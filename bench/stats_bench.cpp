@@ -18,6 +18,7 @@
 #include "LogTableView.h"
 #include "LookupSettings.h"
 #include "ModeList.h"
+#include "BenchHostLog.h"
 #include "SampleHostLog.h"
 #include "CountryResolver.h"
 #include "SqliteFile.h"
@@ -67,29 +68,10 @@ struct World
 {
     World()
     {
-        const QByteArray kept = qgetenv("ORVANTA_BENCH_FOLDER");
-        if (kept.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            folder = temporary->path();
-        } else {
-            folder = QString::fromLocal8Bit(kept);
-        }
-        const QString install = QDir(folder).filePath(QStringLiteral("Lumbra")) + QDir::separator();
-        const QString registryFile = QDir(folder).filePath(QStringLiteral("registry-current-user.json"));
-        if (!QFile::exists(install + QStringLiteral("db/logs.mdb"))) {
-            QElapsedTimer made;
-            made.start();
-            SampleHostLog::Options options;
-            options.folder = install;
-            options.qsoCount = qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS") > 0
-                                   ? qEnvironmentVariableIntValue("ORVANTA_BENCH_QSOS")
-                                   : 500000;
-            options.registryFile = registryFile;
-            SampleHostLog sample(options);
-            if (!sample.make())
-                fail(sample.lastError());
-            std::fprintf(stderr, "generated %lld QSOs in %.1f s\n", options.qsoCount, made.elapsed() / 1000.0);
-        }
+        if (const QString error = benchLog.make(); !error.isEmpty())
+            fail(error);
+        const QString install = benchLog.installPath();
+        const QString registryFile = benchLog.registryFile();
         registry = std::make_unique<CurrentUserRegistry>(registryFile);
         registry->writeString(HostLog::RegistryKey, QStringLiteral("InstallPath"), install);
         hostLog = std::make_unique<HostLog>(*registry, windows, processes);
@@ -118,8 +100,7 @@ struct World
         chart->show();
     }
 
-    std::unique_ptr<QTemporaryDir> temporary;
-    QString folder;
+    BenchHostLog benchLog;
     std::unique_ptr<CurrentUserRegistry> registry;
     SystemWindowSystem windows;
     SystemProcessTable processes;
