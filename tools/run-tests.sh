@@ -15,9 +15,16 @@ bash tools/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# Each step's time on the way, so a slow CI run shows where it went.
+step() { echo "== $(date -u +%H:%M:%S) (+${SECONDS} s) $*"; }
+trap 'step "end, status $?"' EXIT
+step "build"
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+step "tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+step "benchmarks (20,000 QSOs)"
 
 # Benchmarks are built above; run each once, briefly, on a small log, so a broken
 # one shows up here (the figures come from full runs on 500,000 QSOs).
@@ -25,11 +32,14 @@ for b in build/bench/*_bench; do
   [ -x "$b" ] && ORVANTA_BENCH_QSOS=20000 "$b" --benchmark_min_time=0.01 >/dev/null
 done
 
+step "Win32 under Wine"
 # The Win32 side, under Wine (not part of the sanitizer build).
 bash tools/run-win32-tests.sh build-win32
 
+step "sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
+step "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize -L sanitize -j "$jobs" --output-on-failure --timeout 300
 
@@ -38,12 +48,14 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 # makes it fail is kept in build-fuzz/crashes/; put it into tests/fuzz/regressions/
 # so the regression test keeps it.
 fuzz_seconds="${ORVANTA_FUZZ_SECONDS:-75}"
+step "fuzz build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZ=ON \
   -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target datagram_fuzz
 rm -rf build-fuzz/seeds
 build/tests/fuzz/make_fuzz_seeds tests/fixtures build-fuzz/seeds
 mkdir -p build-fuzz/corpus build-fuzz/crashes
+step "fuzzing for ${fuzz_seconds} s"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   build-fuzz/tests/fuzz/datagram_fuzz -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 build-fuzz/corpus build-fuzz/seeds
