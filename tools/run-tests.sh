@@ -37,7 +37,10 @@ step "Win32 under Wine"
 bash tools/run-win32-tests.sh build-win32
 
 step "sanitizer build"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
+# A unity build of the libraries and programs (the tests stay one file each): a
+# fifth less build time, and the normal build above still compiles every file alone.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build build-sanitize -j "$jobs"
 step "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
