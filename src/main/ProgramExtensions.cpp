@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,6 +30,8 @@ ProgramExtensions::ProgramExtensions(TfrmMain &main, UdpEndpoints &udp, MainWind
 {
     m_dialog = new QDialog(&m_main);
     m_dialogUi->setupUi(m_dialog);
+    connect(m_dialogUi->buttons, &QDialogButtonBox::accepted, m_dialog, &QDialog::accept);
+    connect(m_dialogUi->buttons, &QDialogButtonBox::rejected, m_dialog, &QDialog::reject);
     auto *highlight = m_main.findChild<QCheckBox *>(QStringLiteral("cbHighlightWsjtx"));
     m_highlights = std::make_unique<BandActivityHighlights>(state, m_udp, [highlight] { return highlight->isChecked(); });
 

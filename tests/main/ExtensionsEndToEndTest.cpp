@@ -14,6 +14,9 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QNetworkInterface>
 
@@ -130,6 +133,58 @@ TEST_F(Extensions, forwardTargetsFromTheSettingsAndBackToThem)
               std::optional<QString>(QString::number(target.localPort())));
     EXPECT_EQ(ini.value(QStringLiteral("Extensions"), QStringLiteral("cbForward2_Checked")),
               std::optional<QString>(QStringLiteral("False")));
+}
+
+// The user's way: "More..." on the UDP tab, a row ticked and OK takes the target;
+// Cancel puts back what the dialog showed and leaves the targets as they were.
+TEST_F(Extensions, forwardTargetsTakenFromTheDialogsOkAndLeftByItsCancel)
+{
+    QUdpSocket target;
+    ASSERT_TRUE(target.bind(QHostAddress::LocalHost, 0));
+    ASSERT_NO_FATAL_FAILURE(startProgram(QStringLiteral("gbRebroadcast_Checked=True\r\n")));
+    ASSERT_TRUE(program->endpoints().forwardTargets().isEmpty());
+    auto *more = program->mainWindow().findChild<QPushButton *>(QStringLiteral("btnForwardTargets"));
+    ASSERT_NE(more, nullptr);
+    QDialog &dialog = program->extensions().forwardTargetsDialog();
+    auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("cbForward1"));
+    auto *portEdit = dialog.findChild<QLineEdit *>(QStringLiteral("edForward1Port"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
+    ASSERT_TRUE(box && portEdit && buttons);
+
+    // What the user does inside the dialog, once it is open; then the button.
+    const auto fillAndPress = [&](bool tick, const QString &port, QDialogButtonBox::StandardButton button) {
+        bool pressed = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            ASSERT_TRUE(dialog.isVisible());
+            box->setChecked(tick);
+            portEdit->setText(port);
+            QTest::mouseClick(buttons->button(button), Qt::LeftButton);
+            pressed = true;
+            // A button that does not close the dialog fails the test, not hangs it.
+            QTimer::singleShot(2000, &dialog, [d = &dialog] {
+                if (d->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    d->done(QDialog::Rejected);
+                }
+            });
+        });
+        QTest::mouseClick(more, Qt::LeftButton);
+        EXPECT_TRUE(pressed);
+        EXPECT_FALSE(dialog.isVisible());
+    };
+
+    fillAndPress(true, QString::number(target.localPort()), QDialogButtonBox::Ok);
+    const QList<UdpEndpoints::ForwardTarget> taken{{QHostAddress(QHostAddress::LocalHost), target.localPort()}};
+    EXPECT_EQ(program->endpoints().forwardTargets(), taken);
+    const QByteArray status = Datagrams::status(Datagrams::StatusFields{});
+    handle({status});
+    ASSERT_TRUE(waitFor([&] { return target.hasPendingDatagrams(); }));
+    EXPECT_EQ(target.receiveDatagram().data(), status);
+
+    fillAndPress(false, QStringLiteral("2299"), QDialogButtonBox::Cancel);
+    EXPECT_TRUE(box->isChecked()) << "Cancel puts the dialog back as it was";
+    EXPECT_EQ(portEdit->text(), QString::number(target.localPort()));
+    EXPECT_EQ(program->endpoints().forwardTargets(), taken);
 }
 
 // A settings file of the original layout gets no section of the new settings.
