@@ -98,7 +98,8 @@ FieldPanel FieldPanel::create(HWND parent, Kind kind, const std::vector<std::wst
         p.comment = grid.field(L"Comment", WindowClasses::Edit, EditStyle, 9, 0, 2);
         p.memo = grid.field(L"Memo", WindowClasses::Memo,
                             WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 10, 0, 2, 48);
-        p.perQso.push_back(p.comment);
+        // The comment stays for the next QSO, as the real editor keeps it (a
+        // program that logs for an SWL empties it itself); the memo is per QSO.
         p.perQso.push_back(p.memo);
     }
     return p;

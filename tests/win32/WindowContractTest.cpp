@@ -135,7 +135,8 @@ TEST_P(EditorWindowTree, everyFieldOfTheMapIsWhereTheWalkLooksAndTheSaveTakesIt)
     }
 
     // The save click at the bar's client point (0, 0): the stand-in saves what its
-    // fields hold, then empties them for the next QSO, before the release returns.
+    // fields hold, then empties them for the next QSO, before the release returns;
+    // the comment stays, as the real editor keeps it.
     const Handle bar = m_core.findChild(w.editor, w.p1, L"TToolBar", {});
     ASSERT_NE(bar, 0u);
     m_core.mouse(bar, WindowCore::Button::Down, 0, 0, 1, WindowCore::Delivery::Send);
@@ -148,6 +149,8 @@ TEST_P(EditorWindowTree, everyFieldOfTheMapIsWhereTheWalkLooksAndTheSaveTakesIt)
     for (const Field &f : FieldMap)
         EXPECT_EQ(c[f.column], sample(f, L"main")) << utf8(f.key);
     EXPECT_EQ(m_core.getText(nthChild(m_core, w.fieldPanel, L"TdxButtonEdit", 1), 10), L"");
+    EXPECT_EQ(m_core.getText(nthChild(m_core, w.fieldPanel, L"TdxMemo", 1), 10), L"");
+    EXPECT_EQ(m_core.getText(nthChild(m_core, w.fieldPanel, L"TEdit", 7), 256), sample(FieldMap[6], L"main"));
 }
 
 // The statistics' band list appends the frequency lists of the field panel and of
