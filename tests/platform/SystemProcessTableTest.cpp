@@ -57,14 +57,22 @@ TEST(SystemProcessTable, oneProcessAloneAndNoneOnceEnded)
     std::optional<ProcessTable::Entry> alone;
     ASSERT_TRUE(eventually([&] {
         alone = table.process(pid);
-        return alone && alone->exeName == QLatin1String("orvtest-zombie");
+        // The forked shell becomes the program: its file and its name change
+        // one after the other.
+        return alone && alone->exeName == QLatin1String("orvtest-zombie")
+            && alone->taskName == QLatin1String("orvtest-zombie");
     }));
-    EXPECT_EQ(alone->taskName, QStringLiteral("orvtest-zombie"));
     bool listed = false;
     for (const auto &p : table.processes())
         listed = listed || (p.pid == pid && p.exeName == alone->exeName && p.taskName == alone->taskName);
     EXPECT_TRUE(listed);
 
+    // Only once the shell has become that sleep is nobody left to collect the
+    // child; a shell still running could collect it when it ends.
+    ASSERT_TRUE(eventually([&] {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(parent.processId()));
+        return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep";
+    }));
     ASSERT_TRUE(table.terminate(pid));
     EXPECT_TRUE(eventually([&] { return !table.process(pid); }));
     for (const auto &p : table.processes())
