@@ -4,6 +4,7 @@
 
 #include "UdpListener.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -195,7 +196,18 @@ void UdpEndpoints::deliver(const QList<QNetworkDatagram> &datagrams)
 {
     for (const QNetworkDatagram &d : datagrams)
         if (!fromOwnRebroadcast(d))
-            Q_EMIT datagramReceived(d);
+            m_arrived.push_back(d);
+    // A handler waiting in an event loop (a QSO's transfer) lets the next batch in
+    // here; it queues behind the rest of this one, which the outer call emits first.
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    const auto done = qScopeGuard([this] { m_delivering = false; });
+    while (!m_arrived.empty()) {
+        const QNetworkDatagram next = std::move(m_arrived.front());
+        m_arrived.pop_front();
+        Q_EMIT datagramReceived(next);
+    }
 }
 
 void UdpEndpoints::setRebroadcastTarget(const QHostAddress &address, quint16 port)

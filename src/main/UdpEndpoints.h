@@ -7,6 +7,7 @@
 #include <QNetworkDatagram>
 #include <QObject>
 
+#include <deque>
 #include <optional>
 
 class QThread;
@@ -101,6 +102,10 @@ public:
     void deactivateRebroadcast() override;
     void sendToDecoder(const QByteArray &datagram, const QHostAddress &address, quint16 port) override;
 
+    // What a listener read, handed over on this object's thread: each datagram is
+    // emitted in order of arrival, also when a handler's wait lets a later batch in.
+    void deliver(const QList<QNetworkDatagram> &datagrams);
+
 Q_SIGNALS:
     // A datagram from this machine, delivered on this object's thread in order of arrival.
     void datagramReceived(const QNetworkDatagram &datagram);
@@ -110,7 +115,6 @@ Q_SIGNALS:
     void activityAllowedChanged(bool allowed);
 
 private:
-    void deliver(const QList<QNetworkDatagram> &datagrams);
     bool fromOwnRebroadcast(const QNetworkDatagram &datagram) const;
     QString rebroadcastPortRefusal(quint16 port) const;
 
@@ -130,6 +134,8 @@ private:
     bool m_interfaceChecked = true;
     bool m_jtAlertChecked = false;
 
+    std::deque<QNetworkDatagram> m_arrived;
+    bool m_delivering = false;
     QHostAddress m_multicastGroup;
     QList<ForwardTarget> m_forwardTargets;
     QUdpSocket *m_rebroadcastSocket = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,25 @@ TEST(UdpEndpoints, theRebroadcastPortIsRefusedToAListener)
 
 // What the program passes on does not come back into its handling, even where the
 // rebroadcast reaches its own listener; anyone else on the same machine still does.
+// A logged QSO's transfer waits in an event loop; a batch the listener reads in
+// the meantime must not overtake the rest of the batch the QSO came in.
+TEST(UdpEndpoints, datagramsStayInOrderWhenAHandlerWaitsInTheEventLoop)
+{
+    UdpEndpoints udp;
+    const auto datagram = [](const char *text) { return QNetworkDatagram(QByteArray(text)); };
+    QList<QByteArray> order;
+    QObject::connect(&udp, &UdpEndpoints::datagramReceived, &udp, [&](const QNetworkDatagram &d) {
+        order << d.data();
+        if (d.data() == "logged 1") {
+            QMetaObject::invokeMethod(&udp, [&] { udp.deliver({datagram("status")}); }, Qt::QueuedConnection);
+            QTest::qWait(50);
+        }
+    });
+    udp.deliver({datagram("logged 1"), datagram("logged 2")});
+    QTest::qWait(50);
+    EXPECT_EQ(order, (QList<QByteArray>{"logged 1", "logged 2", "status"}));
+}
+
 TEST(UdpEndpoints, ownRebroadcastIsNotDeliveredBack)
 {
     UdpEndpoints udp;
