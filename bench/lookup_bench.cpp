@@ -12,24 +12,19 @@
 // ORVANTA_BENCH_FOLDER names a folder to keep the generated host log in between
 // runs (it is made there when missing); without it a temporary folder is used.
 
+#include "BenchHostLog.h"
 #include "CountryResolver.h"
 #include "CurrentUserRegistry.h"
 #include "GridLookup.h"
 #include "HostLog.h"
 #include "LogLookups.h"
 #include "LookupSettings.h"
-#include "BenchHostLog.h"
-#include "SampleHostLog.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -10,6 +10,7 @@
 // runs (made there when missing; the lookup bench uses the same layout); without it
 // a temporary folder is used.
 
+#include "BenchHostLog.h"
 #include "CountryResolver.h"
 #include "CurrentUserRegistry.h"
 #include "GridGeometry.h"
@@ -17,19 +18,14 @@
 #include "HostLog.h"
 #include "LogLookups.h"
 #include "LookupSettings.h"
-#include "BenchHostLog.h"
-#include "SampleHostLog.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 #include "TfrmWkdGrid.h"
 #include "WkdGridMap.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>

@@ -11,6 +11,8 @@
 
 #include "AwardList.h"
 #include "AwardStatistics.h"
+#include "BenchHostLog.h"
+#include "CountryResolver.h"
 #include "CrossTabSource.h"
 #include "CurrentUserRegistry.h"
 #include "HostLog.h"
@@ -18,9 +20,6 @@
 #include "LogTableView.h"
 #include "LookupSettings.h"
 #include "ModeList.h"
-#include "BenchHostLog.h"
-#include "SampleHostLog.h"
-#include "CountryResolver.h"
 #include "SqliteFile.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
@@ -30,13 +29,10 @@
 #include "ui_TfrmStats.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPieSeries>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
