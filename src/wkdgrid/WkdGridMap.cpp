@@ -124,7 +124,7 @@ void WkdGridMap::ShowGridOnline(const QString &locator)
     const std::optional<bool> fieldWorked = m_grid->isWorked(loc.left(2), mode);
     if (!fieldWorked)
         return fail();
-    Operation op{Operation::Kind::Online, {}, loc, GridMapSurface::Mark::NewField};
+    Operation op{Operation::Kind::Online, {}, loc, GridMapSurface::Mark::NewField, ++m_decisions};
     if (*fieldWorked) {
         const std::optional<bool> squareWorked = m_grid->isWorked(loc, mode);
         if (!squareWorked)
@@ -204,6 +204,8 @@ void WkdGridMap::begin(Operation op)
     case Operation::Kind::Redraw:
         m_surface.startMap();
         m_counts = {};
+        m_fieldsRead = {};
+        m_squaresRead = {};
         if (query)
             r.reads = {Read::WorkedFields, Read::ConfirmedFields, Read::WorkedSquares, Read::ConfirmedSquares};
         break;
@@ -217,12 +219,15 @@ void WkdGridMap::begin(Operation op)
         if (query)
             r.reads = {Read::ZoomWorked, Read::ZoomConfirmed};
         break;
-    case Operation::Kind::Online:
+    case Operation::Kind::Online: {
         m_surface.MarkGridCell(r.op.locator, r.op.mark);
-        ++m_counts.WkdSquareCount;
-        if (r.op.mark == GridMapSurface::Mark::NewField)
+        const QString upper = r.op.locator.toUpper();
+        if (!m_squaresRead.holds(r.op, upper.left(4)))
+            ++m_counts.WkdSquareCount;
+        if (r.op.mark == GridMapSurface::Mark::NewField && !m_fieldsRead.holds(r.op, upper.left(2)))
             ++m_counts.WkdFieldCount;
         break;
+    }
     }
 }
 
@@ -262,7 +267,23 @@ bool WkdGridMap::openRead()
     m_GridQuery.bind(":field", r.fieldPatternU8);
     r.reading = true;
     r.rows = 0;
+    if (CountedRead *counted = countedRead(read)) {
+        counted->openedAt = m_decisions;
+        counted->values.clear();
+    }
     return true;
+}
+
+WkdGridMap::CountedRead *WkdGridMap::countedRead(Read read)
+{
+    switch (read) {
+    case Read::WorkedFields:
+        return &m_fieldsRead;
+    case Read::WorkedSquares:
+        return &m_squaresRead;
+    default:
+        return nullptr;
+    }
 }
 
 void WkdGridMap::takeRow()
@@ -273,6 +294,7 @@ void WkdGridMap::takeRow()
         ++r.rows;
         switch (r.reads.front()) {
         case Read::WorkedFields:
+            m_fieldsRead.values.insert(m_GridQuery.columnText(0));
             m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::WorkedField);
             break;
         case Read::ConfirmedFields:
@@ -285,6 +307,8 @@ void WkdGridMap::takeRow()
             m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::ConfirmedSquare);
             break;
         case Read::WorkedSquares:
+            m_squaresRead.values.insert(m_GridQuery.columnText(0));
+            break; // counted only, not drawn
         case Read::ConfirmedSquares:
             break; // counted only
         }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -36,7 +37,9 @@ class LogLookups;
 // ShowGridOnline decides at once, through GridLookup's point test, whether the
 // grid is new, so it sees the log as it was when the QSO was reported; its mark
 // and counts are applied in turn behind any read in progress, so a redraw that is
-// counting does not overwrite them.
+// counting does not overwrite them. A count whose read began after that decision
+// may already hold the QSO (the host log saved it meanwhile): its +1 is added
+// only when that read did not give the grid's field or square.
 //
 // The four queries of the redraw give the distinct fields and squares (first two
 // and four characters of the grid, upper case) of the mode, all and confirmed; the
@@ -107,6 +110,18 @@ private:
         QPoint hover;                  // Zoom: the field's cell
         QString locator;               // Online
         GridMapSurface::Mark mark{};   // Online: new field or new square
+        quint64 decision = 0;          // Online: when it was decided (m_decisions)
+    };
+    // The values a worked count of the redraw read, and whether the read began
+    // after a given online decision.
+    struct CountedRead
+    {
+        quint64 openedAt = 0;
+        QSet<QString> values;
+        bool holds(const Operation &online, const QString &value) const
+        {
+            return openedAt >= online.decision && values.contains(value);
+        }
     };
     struct Running
     {
@@ -127,6 +142,7 @@ private:
     void runTurn();
     void begin(Operation op);
     bool openRead();
+    CountedRead *countedRead(Read read);
     void takeRow();
     void endRead();
     void endOperation();
@@ -144,6 +160,9 @@ private:
     quint64 m_dbGeneration = 0;
 
     GridCounts m_counts;
+    quint64 m_decisions = 0;
+    CountedRead m_fieldsRead;
+    CountedRead m_squaresRead;
     QPoint m_HoverCell;
     QString m_ZoomField;
     QString m_caption;

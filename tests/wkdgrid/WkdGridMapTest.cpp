@@ -340,6 +340,33 @@ TEST_F(MapReads, onlineGridIsJudgedWhenReported)
     EXPECT_EQ(map.counts(), (GridCounts{6, 8, 2, 3}));
 }
 
+// The host log saves the QSO after the grid was judged new but before the redraw
+// in progress reads the log: the redraw counts the new field and square, and the
+// online mark adds nothing on top. Judged before a read, counted after it, or both
+// in one order, the counts are those of the log with the QSO.
+TEST_F(MapReads, onlineCountIsRightWhenTheQsoIsSavedBeforeTheRedrawReads)
+{
+    const struct
+    {
+        const char *why, *locator;
+        GridCounts counts;
+    } cases[] = {
+        {"new field", "PM95", {6, 8, 2, 3}},
+        {"new square in a worked field (the log has PM95 now)", "KO87", {6, 9, 2, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        map.setSliceBudget(std::chrono::microseconds(1));
+        map.FormShow();
+        ASSERT_TRUE(map.isBusy()) << "the redraw has not read yet";
+        map.ShowGridOnline(QLatin1String(c.locator));
+        ASSERT_TRUE(fixture.log.add(MapFixtureLog::qso("JA2XYZ", c.locator, "FT8")));
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(map.counts(), c.counts);
+        EXPECT_EQ(map.caption().toStdString(), c.counts.caption(QStringLiteral("FT8")).toStdString());
+    }
+}
+
 TEST_F(MapReads, closingStopsTheWork)
 {
     map.setSliceBudget(std::chrono::microseconds(1));
