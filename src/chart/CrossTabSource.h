@@ -24,6 +24,8 @@ public:
 
     // The slices now: empty while switched off.
     const QList<ValueCount> &slices() const { return m_slices; }
+    // Switched on over a view that could not be opened: why there are no slices.
+    QString emptyReason() const { return m_active && !m_view.isOpen() ? m_view.closedReason() : QString(); }
 
 signals:
     // The slices were read again (on) or dropped (off).

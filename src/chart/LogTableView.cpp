@@ -8,9 +8,10 @@
 
 #include <algorithm>
 
-void LogTableView::close()
+void LogTableView::close(const QString &reason)
 {
     m_open = false;
+    m_reason = reason;
     m_table.clear();
     for (QList<ValueCount> &c : m_counts)
         c.clear();
@@ -19,11 +20,15 @@ void LogTableView::close()
 QString LogTableView::open(const QSqlDatabase &database, const QString &table)
 {
     close();
-    if (!database.isOpen())
-        return QStringLiteral("The log database is not open.");
-    if (!SqlIdentifier::isPlain(table))
-        return table.isEmpty() ? QStringLiteral("No log table is named for the current log.")
-                               : QStringLiteral("The log table name \"%1\" cannot be used.").arg(table);
+    if (!database.isOpen()) {
+        m_reason = QStringLiteral("The log database is not open.");
+        return m_reason;
+    }
+    if (!SqlIdentifier::isPlain(table)) {
+        m_reason = table.isEmpty() ? QStringLiteral("No log table is named for the current log.")
+                                   : QStringLiteral("The log table name \"%1\" cannot be used.").arg(table);
+        return m_reason;
+    }
 
     QSqlDatabase db = database;
     // One read transaction: the three counts are of the same state of the log.
@@ -55,8 +60,10 @@ QString LogTableView::open(const QSqlDatabase &database, const QString &table)
     }
     if (transaction)
         db.commit();
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
+        m_reason = error;
         return error;
+    }
     m_counts = std::move(counts);
     m_table = table;
     m_open = true;

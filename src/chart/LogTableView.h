@@ -32,9 +32,13 @@ public:
     // Opens the view on the table (a plain identifier) over the given connection;
     // closed and with the database's error text when that fails.
     QString open(const QSqlDatabase &database, const QString &table);
-    void close();
+    // Closed, with why, when given: the charts say it instead of showing counts.
+    void close(const QString &reason = {});
     bool isOpen() const { return m_open; }
     QString table() const { return m_table; }
+    // Why the view is closed: the error of the last opening, or the reason given
+    // to close(); empty while open or closed without one.
+    QString closedReason() const { return m_reason; }
 
     // Every value of the column with its number of QSOs, the largest first (equal
     // counts by value). A value that is empty or missing is the value "". Nothing
@@ -44,5 +48,6 @@ public:
 private:
     bool m_open = false;
     QString m_table;
+    QString m_reason;
     std::array<QList<ValueCount>, ChartGroupingCount> m_counts;
 };

@@ -51,6 +51,7 @@ TfrmChart::TfrmChart(CrossTabSource &source, QWidget *parent)
     font.setPointSize(9);
     legend->setFont(font);
     legend->setShowToolTips(true);
+    chart->setTitleBrush(Text);
     m_series = new QPieSeries(chart);
     m_series->setPieSize(0.86);
     chart->addSeries(m_series);
@@ -84,6 +85,8 @@ void TfrmChart::RzRadioGroup1Click(int index)
 void TfrmChart::fillPie()
 {
     m_series->clear();
+    // An empty pie says why, so it is never taken for an empty log.
+    m_series->chart()->setTitle(m_source.emptyReason());
     // Largest first; the slices' marks stay hidden, the legend names them.
     int colour = 0;
     for (const ValueCount &c : m_source.slices()) {

@@ -48,6 +48,11 @@ void ProgramLogSwitch::recountCharts()
     m_statistics.recountCharts();
 }
 
+void ProgramLogSwitch::closeCharts(const QString &reason)
+{
+    m_statistics.closeCharts(reason);
+}
+
 void ProgramLogSwitch::showError(const QString &text)
 {
     m_shell.error(text);

@@ -23,6 +23,7 @@ public:
     void setActivityCaption(const QString &caption) override;
     void resetStatistics(const QString &caption) override;
     void recountCharts() override;
+    void closeCharts(const QString &reason) override;
     void showError(const QString &text) override;
 
 private:

@@ -92,6 +92,12 @@ void ProgramStatistics::recountCharts()
     m_chart->recount();
 }
 
+void ProgramStatistics::closeCharts(const QString &reason)
+{
+    m_logTableView->close(reason);
+    m_chart->recount();
+}
+
 void ProgramStatistics::storeSettings()
 {
     m_stats->storeSettings(m_ports.settings->stats());

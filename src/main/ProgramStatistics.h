@@ -52,6 +52,9 @@ public:
     // table view opened on the new log's table and the charts counted again.
     void resetStatistics(const QString &caption);
     void recountCharts();
+    // A log switch that failed: the log table view closed with the reason, and the
+    // charts emptied.
+    void closeCharts(const QString &reason);
 
     // The close: the statistics' stored values and both windows' positions into
     // the settings (a window never shown keeps the position it had).

@@ -20,6 +20,8 @@ public:
     virtual void resetStatistics(const QString &caption) = 0;
     // The charts count again from the new log table.
     virtual void recountCharts() = 0;
+    // A switch that failed: the charts show nothing of the old log, and say why.
+    virtual void closeCharts(const QString &reason) = 0;
     // A failed step's error, in the platform's error box.
     virtual void showError(const QString &text) = 0;
 };

@@ -29,6 +29,8 @@ void LogSwitchWatch::tick()
         // The switch stops here, but the name is the current one now: the
         // caption says which log the window follows.
         m_steps.setActivityCaption(QStringLiteral("Log ") + name);
+        // Before the error box, whose event loop would show the old log's pie.
+        m_steps.closeCharts(error);
         m_steps.showError(error);
         return;
     }
@@ -37,6 +39,7 @@ void LogSwitchWatch::tick()
     m_steps.resetStatistics(QStringLiteral("Statistics for log ") + name);
     // Where the log's table is first used: a log without a usable table fails here.
     if (const QString error = m_lookups.openLogTable(); !error.isEmpty()) {
+        m_steps.closeCharts(error);
         m_steps.showError(error);
         return;
     }

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QJsonObject>
+#include <QChart>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QSqlDatabase>
@@ -206,6 +207,29 @@ TEST_F(StatisticsEndToEnd, statisticsAndChartsFollowALogSwitch)
     program->statistics().showStats();
     EXPECT_EQ(stats.form().DBGridEh1Footer->model()->index(0, 1).data().toLongLong(), sample.workedPairs("LOG3"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A switch to a log whose table cannot be opened: the pie drops the old log's
+// counts and says why, besides the error box.
+TEST_F(StatisticsEndToEnd, chartsOfALogWhoseTableCannotBeOpenedAreEmptyAndSayWhy)
+{
+    SampleQuery sample(standIn.installPath());
+    program->statistics().showChart();
+    TfrmChart &chart = program->chartWindow();
+    ASSERT_FALSE(pieOf(chart).empty());
+    EXPECT_EQ(pieOf(chart), sample.modes("LOG1"));
+    EXPECT_EQ(chart.series().chart()->title(), QString());
+
+    ASSERT_EQ(sample.number(QStringLiteral("UPDATE Aconfig SET LogFileName = 'LOG_GONE' WHERE LogName = 'Portable'")),
+              -1) << "an UPDATE gives no row";
+    ASSERT_EQ(sample.number(QStringLiteral("SELECT count(*) FROM Aconfig WHERE LogFileName = 'LOG_GONE'")), 1);
+    WindowSocketClient control;
+    ASSERT_TRUE(control.call(QStringLiteral("standin.switchLog"), {{QStringLiteral("name"), QStringLiteral("Portable")}})
+                    .toBool());
+    ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 15000));
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("LOG_GONE"))) << messages.first().toStdString();
+    EXPECT_TRUE(pieOf(chart).empty()) << "never the old log's counts";
+    EXPECT_EQ(chart.series().chart()->title(), messages.first());
 }
 
 // The close writes the statistics' stored values and both windows' positions.

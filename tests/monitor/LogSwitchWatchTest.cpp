@@ -47,6 +47,10 @@ struct NotedSteps : LogSwitchSteps
     void setActivityCaption(const QString &caption) override { noted << QStringLiteral("Activity: ") + caption; }
     void resetStatistics(const QString &caption) override { noted << QStringLiteral("statistics: ") + caption; }
     void recountCharts() override { noted << QStringLiteral("charts recount"); }
+    void closeCharts(const QString &reason) override
+    {
+        noted << (reason.isEmpty() ? QStringLiteral("charts closed without a reason") : QStringLiteral("charts closed"));
+    }
     void showError(const QString &text) override { noted << QStringLiteral("error: ") + text; }
 
     const LogLookups &lookups;
@@ -169,7 +173,8 @@ TEST(LogSwitchWatch, waitsWhileTheHostLogOrItsEditorIsAway)
 
 // A failed step shows its error and skips the rest; the name stays, so the next
 // tick does nothing; the listener stays off when the failure comes before it is on.
-// The Activity window's caption names the current log in every case.
+// The Activity window's caption names the current log in every case, and the charts
+// drop the old log's counts before the error box shows.
 TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
 {
     const struct
@@ -186,7 +191,7 @@ TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
          QStringLiteral("ALTER TABLE Aconfig RENAME TO AconfigGone"),
          {},
          {QStringLiteral("ClearGrid, log Contest 2025"), QStringLiteral("listener off, table LOG1"),
-          QStringLiteral("Activity: Log Contest 2025")},
+          QStringLiteral("Activity: Log Contest 2025"), QStringLiteral("charts closed")},
          QStringLiteral("Aconfig"),
          QStringLiteral("LOG1"),
          true},
@@ -195,7 +200,7 @@ TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
          {QStringLiteral("Contest 2025")},
          {QStringLiteral("ClearGrid, log Contest 2025"), QStringLiteral("listener off, table LOG1"),
           QStringLiteral("listener on, table "), QStringLiteral("Activity: Log Contest 2025"),
-          QStringLiteral("statistics: Statistics for log Contest 2025")},
+          QStringLiteral("statistics: Statistics for log Contest 2025"), QStringLiteral("charts closed")},
          QStringLiteral("Contest 2025"),
          QString(),
          false},
@@ -204,7 +209,7 @@ TEST(LogSwitchWatch, failedStepSkipsTheRestAndIsNotTriedAgain)
          {QStringLiteral("LOG_GONE"), QStringLiteral("Contest 2025")},
          {QStringLiteral("ClearGrid, log Contest 2025"), QStringLiteral("listener off, table LOG1"),
           QStringLiteral("listener on, table LOG_GONE"), QStringLiteral("Activity: Log Contest 2025"),
-          QStringLiteral("statistics: Statistics for log Contest 2025")},
+          QStringLiteral("statistics: Statistics for log Contest 2025"), QStringLiteral("charts closed")},
          QStringLiteral("LOG_GONE"),
          QStringLiteral("LOG_GONE"),
          false},
