@@ -64,6 +64,7 @@ OrvantaProgram::OrvantaProgram(const Ports &ports, const Options &options, QObje
 {
     // The windows in their order; the main window's own creation comes first.
     m_main = std::make_unique<TfrmMain>();
+    m_main->nameControls(m_options.russian);
     create();
     ActivityBoard::Ports board;
     board.settings = m_shell.get();

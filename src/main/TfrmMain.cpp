@@ -252,6 +252,30 @@ void TfrmMain::setupToolBar()
             [this](const QString &text) { m_ui->tbGridTracker->setVisible(!text.isEmpty()); });
 }
 
+void TfrmMain::nameControls(bool russian)
+{
+    const struct
+    {
+        QAbstractButton *control;
+        const char *english;
+        const char *russian;
+    } names[] = {
+        {m_ui->tbWSJTX, "Start WSJT-X", "Запустить WSJT-X"},
+        {m_ui->tbJTDX, "Start JTDX", "Запустить JTDX"},
+        {m_ui->tbMSHV, "Start MSHV", "Запустить MSHV"},
+        {m_ui->tbGridTracker, "Start GridTracker", "Запустить GridTracker"},
+        {m_ui->tbActivity, "Activity", "Активность"},
+        {m_ui->tbWkdGrid, "Wkd Grid", "Карта сработанных квадратов"},
+        {m_ui->RzToolButton1, "Statistic", "Статистика"},
+        {m_ui->tbConnect, "Transfer QSOs to Lumbra_Log3", "Передача QSO в Lumbra_Log3"},
+        {m_ui->btnWSJTX, "Choose the path to WSJT-X", "Выбрать путь к WSJT-X"},
+        {m_ui->btnJTDX, "Choose the path to JTDX", "Выбрать путь к JTDX"},
+        {m_ui->btnMSHV, "Choose the path to MSHV", "Выбрать путь к MSHV"},
+    };
+    for (const auto &n : names)
+        n.control->setAccessibleName(QString::fromUtf8(russian ? n.russian : n.english));
+}
+
 void TfrmMain::applySettings(const OrvantaSettings &settings)
 {
     for (const FormStorage::StoredValue &stored : settings.mainWindow().storedValues())

@@ -72,6 +72,10 @@ public:
     // its box; and the application's hints unless "Hide hints" is checked.
     void applyShowRules();
 
+    // Names for screen readers of the controls that show no text of their own (the
+    // tool bar's pictures, the "..." buttons): their hint, in the user's language.
+    void nameControls(bool russian);
+
     // The dialogs behind the colour samples and the "..." buttons. Tests put their
     // own in place of the system's.
     using ColourChooser = std::function<std::optional<quint32>(quint32 current)>;

@@ -212,8 +212,11 @@ void TfrmWSJTMonitor::paintCell(int number)
     const ActivityCell &cell = m_board->cell(number);
     QLabel *label = m_labels[std::size_t(number)];
     const quint32 text = cell.blinking && m_blinkOn ? ActivityBoard::BlinkColour : cell.textColour;
-    if (label->text() != cell.text)
+    if (label->text() != cell.text) {
         label->setText(cell.text);
+        // A screen reader reads the entry, not the padding that centres it.
+        label->setAccessibleName(cell.text.trimmed());
+    }
     // A new style sheet is parsed and the cell polished anew: only when it changed.
     const QString sheet = QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid #808080;"
                                          " font-family: Tahoma; font-weight: bold; font-size: %3pt;%4 }")

@@ -5,6 +5,8 @@
 
 #include "Fixtures.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -205,6 +207,40 @@ TEST(TfrmMain, toolBarCarriesTheButtonsWithTheirHints)
         EXPECT_FALSE(button->icon().isNull()) << b.name;
     }
     EXPECT_TRUE(window.findChild<QToolButton *>(QStringLiteral("tbConnect"))->isHidden());
+}
+
+// What a screen reader says of the controls that show only a picture or "...":
+// their hint, in the user's language; read through the accessibility interface.
+TEST(TfrmMain, controlsWithoutTextAreNamedForScreenReaders)
+{
+    const struct
+    {
+        const char *name, *english, *russian;
+    } controls[] = {
+        {"tbWSJTX", "Start WSJT-X", "Запустить WSJT-X"},
+        {"tbJTDX", "Start JTDX", "Запустить JTDX"},
+        {"tbMSHV", "Start MSHV", "Запустить MSHV"},
+        {"tbGridTracker", "Start GridTracker", "Запустить GridTracker"},
+        {"tbActivity", "Activity", "Активность"},
+        {"tbWkdGrid", "Wkd Grid", "Карта сработанных квадратов"},
+        {"RzToolButton1", "Statistic", "Статистика"},
+        {"tbConnect", "Transfer QSOs to Lumbra_Log3", "Передача QSO в Lumbra_Log3"},
+        {"btnWSJTX", "Choose the path to WSJT-X", "Выбрать путь к WSJT-X"},
+        {"btnJTDX", "Choose the path to JTDX", "Выбрать путь к JTDX"},
+        {"btnMSHV", "Choose the path to MSHV", "Выбрать путь к MSHV"},
+    };
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        TfrmMain window;
+        window.nameControls(russian);
+        for (const auto &c : controls) {
+            auto *control = window.findChild<QAbstractButton *>(QLatin1String(c.name));
+            ASSERT_NE(control, nullptr) << c.name;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr) << c.name;
+            EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), russian ? c.russian : c.english) << c.name;
+        }
+    }
 }
 
 TEST(TfrmMain, gridTrackerButtonFollowsItsPath)

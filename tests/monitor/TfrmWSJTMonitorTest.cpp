@@ -5,6 +5,7 @@
 #include "IntakeState.h"
 #include "TfrmWSJTMonitor.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -117,6 +118,26 @@ TEST(TfrmWSJTMonitor, cellsShowTheirEntriesInTheFontSize)
     w.ClearGrid();
     EXPECT_TRUE(w.cellLabel(0)->text().isEmpty());
     EXPECT_TRUE(w.cellLabel(0)->styleSheet().contains(QLatin1String("background-color: #ffffff")));
+}
+
+// A screen reader reads each cell as its entry, without the padding around it.
+TEST(TfrmWSJTMonitor, cellsAreNamedForScreenReadersByTheirEntries)
+{
+    Settings settings;
+    IntakeState state;
+    state.rawDecode = Datagrams::decode(QStringLiteral("CQ K1ABC FN42"));
+    TfrmWSJTMonitor w({&settings, &state, nullptr, nullptr, {}});
+    w.SaveStringGrid(QStringLiteral("K1ABC"), 5, 1);
+    w.SaveStringGrid(QStringLiteral("DX UA0AAA"), 1, 1);
+    const auto name = [&](int cell) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(w.cellLabel(cell));
+        return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(name(0), "K1ABC");
+    EXPECT_EQ(name(1), "DX UA0AAA");
+    EXPECT_EQ(name(2), "");
+    w.ClearGrid();
+    EXPECT_EQ(name(0), "");
 }
 
 // An entry with a CQ modifier, a portable call or JTDX's mark stays whole in its
