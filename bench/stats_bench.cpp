@@ -20,7 +20,7 @@
 #include "LogTableView.h"
 #include "LookupSettings.h"
 #include "ModeList.h"
-#include "SqliteFile.h"
+#include "LogDatabase.h"
 #include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 #include "TfrmChart.h"
@@ -151,11 +151,13 @@ void BM_DxccAwardStatements(benchmark::State &state)
 void BM_DxccAwardPieces(benchmark::State &state)
 {
     World &w = world();
-    const QString name = SqliteFile::connectionName("bench");
-    QSqlDatabase db = SqliteFile::open(name, w.hostLog->databasePath());
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
-               .arg(SqliteFile::readOnlyUri(w.hostLog->awardsPath()), AwardStatements::AwardsSchema));
+    QString openError;
+    std::unique_ptr<LogConnection> db =
+        LogDatabase::open(w.hostLog->databasePath(), LogConnection::Access::ReadOnly, &openError);
+    if (!db)
+        fail(openError);
+    db->attach(w.hostLog->awardsPath(), AwardStatements::AwardsSchema);
+    QSqlQuery q(db->database());
     q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     q.exec(AwardStatements::createAwardQsos());
     AwardStatements::Run run;
@@ -182,7 +184,7 @@ void BM_DxccAwardPieces(benchmark::State &state)
         q.exec(AwardStatements::clearAwardQsos());
         QElapsedTimer t;
         t.start();
-        if (const QString error = AwardQuery::groupAwardQsos(db, run); !error.isEmpty())
+        if (const QString error = AwardQuery::groupAwardQsos(*db, run); !error.isEmpty())
             fail(error);
         grouped += t.nsecsElapsed() / 1e6;
         summary += exec(AwardStatements::sqlsel(run));
@@ -192,9 +194,6 @@ void BM_DxccAwardPieces(benchmark::State &state)
     state.counters["sqlsel_ms"] = summary / double(state.iterations());
     state.counters["sqltrans_ms"] = cross / double(state.iterations());
     q.finish();
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name);
 }
 
 // A chart: the log table view opened (its three counts) and the pie filled.

@@ -2,19 +2,14 @@
 
 #include "CountryResolver.h"
 #include "HostLog.h"
+#include "LogDatabase.h"
 #include "LookupSettings.h"
 #include "SqlIdentifier.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QVariant>
-
-#include <atomic>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -29,17 +24,10 @@ const char *const ConfirmationClauses[] = {
     " and QSLRec",
 };
 
-QString nextConnectionName()
-{
-    static std::atomic<int> count{0};
-    return QStringLiteral("orvanta-log-%1").arg(++count);
-}
-
 } // namespace
 
 LogLookups::LogLookups(const LookupSettings &settings)
     : m_settings(settings)
-    , m_connectionName(nextConnectionName())
 {
 }
 
@@ -50,24 +38,19 @@ LogLookups::~LogLookups()
 
 QSqlDatabase LogLookups::database() const
 {
-    return m_database;
+    return m_connection ? m_connection->database() : QSqlDatabase();
 }
 
 bool LogLookups::isOpen() const
 {
-    return m_database.isOpen();
+    return m_connection != nullptr;
 }
 
 void LogLookups::closeConnection()
 {
-    // SQLite closes no connection with a statement still prepared on it.
+    // No connection closes with a statement still prepared on it.
     dropStatements();
-    m_handle = nullptr;
-    if (!m_database.isValid())
-        return;
-    m_database.close();
-    m_database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connection.reset();
 }
 
 QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
@@ -80,20 +63,12 @@ QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
 
     closeConnection();
     ++m_generation;
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    // Opened through a URI in mode rw, so that a missing file is an error instead
-    // of a new empty database; the host log writes while this reads, so a busy file
-    // is waited for briefly.
-    QUrl uri = QUrl::fromLocalFile(QFileInfo(hostLog.databasePath()).absoluteFilePath());
-    uri.setQuery(QStringLiteral("mode=rw"));
-    m_database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWaitMs));
-    if (!m_database.open())
-        return m_database.lastError().text();
-    QString handleError;
-    m_handle = SqliteStatement::handleOf(m_database, &handleError);
-    if (!m_handle)
-        return handleError;
+    // A missing file is an error, not a new empty log; a file the host log holds
+    // busy is waited for briefly.
+    QString openError;
+    m_connection = LogDatabase::open(hostLog.databasePath(), LogConnection::Access::ReadWrite, &openError);
+    if (!m_connection)
+        return openError;
 
     if (QString error = switchLog(m_logName); !error.isEmpty())
         return error;
@@ -107,8 +82,8 @@ QString LogLookups::open(HostLog &hostLog, CountryResolver &countries)
 
 void LogLookups::setBusyWait(int ms)
 {
-    if (m_handle)
-        sqlite3_busy_timeout(m_handle, ms);
+    if (m_connection)
+        m_connection->setBusyWait(ms);
 }
 
 void LogLookups::setCurrentLogName(const QString &name)
@@ -120,7 +95,7 @@ QString LogLookups::switchLog(const QString &name)
 {
     m_logName = name;
     // The log name is a bound value, so a name with a quote in it is just a name.
-    QSqlQuery aconfig(m_database);
+    QSqlQuery aconfig(database());
     aconfig.setForwardOnly(true);
     if (!aconfig.prepare(QStringLiteral("SELECT * FROM Aconfig WHERE LogName = :name")))
         return aconfig.lastError().text();
@@ -140,11 +115,14 @@ QString LogLookups::openLogTable()
     if (!SqlIdentifier::isPlain(m_logTable))
         return QStringLiteral("The log table name \"%1\" cannot be used.").arg(m_logTable);
     dropStatements();
+    if (!m_connection)
+        return QStringLiteral("The log database is not open.");
     // The table must be there. A lookup statement it cannot take (a column that
     // an older log lacks) fails only the stations that need that statement.
-    SqliteStatement table;
-    if (!table.prepare(m_handle, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(SqlIdentifier::quoted(m_logTable))))
-        return table.lastError();
+    QString tableError;
+    if (!m_connection->prepare(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(SqlIdentifier::quoted(m_logTable)),
+                               &tableError))
+        return tableError;
     // Prepared now where they can be, to spare the first decoded stations the work.
     for (int s = 0; s < StatementCount; ++s)
         statement(Statement(s));
@@ -153,8 +131,8 @@ QString LogLookups::openLogTable()
 
 void LogLookups::dropStatements()
 {
-    for (SqliteStatement &s : m_statements)
-        s.finalize();
+    for (std::unique_ptr<LogStatement> &s : m_statements)
+        s.reset();
 }
 
 QString LogLookups::statementText(Statement s, const QString &table)
@@ -214,19 +192,15 @@ int LogLookups::confirmationClause(bool lotw, bool eqsl, bool paper)
     return -1;
 }
 
-SqliteStatement *LogLookups::statement(Statement s, QString *error)
+LogStatement *LogLookups::statement(Statement s, QString *error)
 {
-    SqliteStatement &slot = m_statements[s];
-    if (slot.isPrepared())
-        return &slot;
-    if (!m_handle || !SqlIdentifier::isPlain(m_logTable))
+    std::unique_ptr<LogStatement> &slot = m_statements[s];
+    if (slot)
+        return slot.get();
+    if (!m_connection || !SqlIdentifier::isPlain(m_logTable))
         return nullptr;
-    if (!slot.prepare(m_handle, statementText(s, m_logTable))) {
-        if (error)
-            *error = slot.lastError();
-        return nullptr;
-    }
-    return &slot;
+    slot = m_connection->prepare(statementText(s, m_logTable), error);
+    return slot.get();
 }
 
 std::optional<int> LogLookups::FindCall(const QString &call, const QString &band, const QString &mode)
@@ -234,7 +208,7 @@ std::optional<int> LogLookups::FindCall(const QString &call, const QString &band
     m_notConfirmed = false;
     if (call.isEmpty())
         return NothingNew;
-    if (!m_countries || !m_handle || !m_database.isOpen())
+    if (!m_countries || !m_connection)
         return std::nullopt;
 
     QString prefix;
@@ -255,7 +229,7 @@ std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteA
     int code = NothingNew;
 
     const bool since = m_settings.cbDate();
-    SqliteStatement *worked = statement(since ? EntityWorkedSince : EntityWorked);
+    LogStatement *worked = statement(since ? EntityWorkedSince : EntityWorked);
     if (!worked)
         return std::nullopt;
     if (since)
@@ -269,7 +243,7 @@ std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteA
 
     if (code == NothingNew) {
         // On the band at all, whatever the date.
-        SqliteStatement *onBand = statement(EntityOnBand);
+        LogStatement *onBand = statement(EntityOnBand);
         if (!onBand)
             return std::nullopt;
         onBand->bind(":prefix", prefix);
@@ -282,7 +256,7 @@ std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteA
     }
 
     if (code == NothingNew) {
-        SqliteStatement *inMode = statement(EntityOnBandAndMode);
+        LogStatement *inMode = statement(EntityOnBandAndMode);
         if (!inMode)
             return std::nullopt;
         inMode->bind(":prefix", prefix);
@@ -298,18 +272,18 @@ std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteA
     // The confirmation test, whatever the code so far; it has no ValidDX condition.
     const int clause = confirmationClause(m_settings.cbLoTWRec(), m_settings.cbeQSLRec(), m_settings.cbPaper());
     if (clause >= 0) {
-        SqliteStatement *confirmed = statement(Statement(Confirmed + clause));
+        LogStatement *confirmed = statement(Statement(Confirmed + clause));
         if (!confirmed)
             return std::nullopt;
         confirmed->bind(":prefix", prefix);
         confirmed->bind(":band", band);
         const int callSign = confirmed->columnIndex("CallSign");
         bool any = false;
-        SqliteStatement::Step step = SqliteStatement::Step::Row;
-        while (!any && callSign >= 0 && (step = confirmed->step()) == SqliteStatement::Step::Row)
+        LogStatement::Step step = LogStatement::Step::Row;
+        while (!any && callSign >= 0 && (step = confirmed->step()) == LogStatement::Step::Row)
             any = !confirmed->columnIsEmpty(callSign);
         confirmed->reset();
-        if (step == SqliteStatement::Step::Failed)
+        if (step == LogStatement::Step::Failed)
             return std::nullopt;
         m_notConfirmed = !any;
     }
@@ -318,7 +292,7 @@ std::optional<int> LogLookups::entityCode(const QByteArray &prefix, const QByteA
 
 std::optional<int> LogLookups::callsignCode(const QByteArray &call, const QByteArray &band, const QByteArray &mode)
 {
-    SqliteStatement *same = statement(CallOnBandAndMode);
+    LogStatement *same = statement(CallOnBandAndMode);
     if (!same)
         return std::nullopt;
     same->bind(":call", call);
@@ -330,7 +304,7 @@ std::optional<int> LogLookups::callsignCode(const QByteArray &call, const QByteA
     if (*found)
         return WorkedOnBandAndMode;
 
-    SqliteStatement *otherBand = statement(CallOnOtherBand);
+    LogStatement *otherBand = statement(CallOnOtherBand);
     if (!otherBand)
         return std::nullopt;
     otherBand->bind(":band", band);
@@ -341,7 +315,7 @@ std::optional<int> LogLookups::callsignCode(const QByteArray &call, const QByteA
     if (*found)
         return NewCallOnBandOrMode;
 
-    SqliteStatement *otherMode = statement(CallInOtherMode);
+    LogStatement *otherMode = statement(CallInOtherMode);
     if (!otherMode)
         return std::nullopt;
     otherMode->bind(":band", band);
@@ -353,7 +327,7 @@ std::optional<int> LogLookups::callsignCode(const QByteArray &call, const QByteA
     if (*found)
         return NewCallOnBandOrMode;
 
-    SqliteStatement *any = statement(CallWorked);
+    LogStatement *any = statement(CallWorked);
     if (!any)
         return std::nullopt;
     any->bind(":call", call);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "SqliteStatement.h"
+#include "LogConnection.h"
+#include "LogDatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class CountryResolver;
@@ -21,8 +23,8 @@ class LookupSettings;
 // table's name, read from Aconfig, goes in only when it is a plain identifier, and
 // quoted. A statement "finds a row" when its first row has a non-empty first
 // column. FindCall runs for every decoded station, so each of its statements is
-// prepared once per log table and kept, and run on the connection's SQLite handle
-// (SqliteStatement) rather than through QSqlQuery. Nothing else is kept between
+// prepared once per log table and kept (LogStatement) rather than run through
+// QSqlQuery. Nothing else is kept between
 // lookups, and every statement is reset as soon as its row is read, so no read
 // stays open on an old state of the log and a QSO the host log has just saved
 // counts at once.
@@ -79,11 +81,14 @@ public:
     QString currentLogName() const { return m_logName; }
     QString currentLogTable() const { return m_logTable; }
     QSqlDatabase database() const;
+    // The connection itself, for statements prepared once and run often; nullptr
+    // while the database is not open.
+    LogConnection *connection() const { return m_connection.get(); }
     // How long a statement waits, at most, while the host log holds the database
     // locked, before it fails with "database is locked". The connection waits
     // BusyWaitMs; a caller on the user-interface thread that must not be held
     // long (a decoded station) asks for less while it runs its statements.
-    static constexpr int BusyWaitMs = 2000;
+    static constexpr int BusyWaitMs = LogDatabase::BusyWaitMs;
     void setBusyWait(int ms);
 
     // Changes whenever statements prepared on the connection must be prepared again
@@ -111,7 +116,7 @@ private:
 
     // The statement, prepared on first use for the current table; nullptr when
     // that fails (error, when given, says why).
-    SqliteStatement *statement(Statement s, QString *error = nullptr);
+    LogStatement *statement(Statement s, QString *error = nullptr);
     void dropStatements();
     // The values in UTF-8, converted once for all the statements of a lookup.
     std::optional<int> entityCode(const QByteArray &prefix, const QByteArray &band, const QByteArray &mode);
@@ -120,12 +125,10 @@ private:
 
     const LookupSettings &m_settings;
     CountryResolver *m_countries = nullptr;
-    QString m_connectionName;
-    QSqlDatabase m_database;
-    sqlite3 *m_handle = nullptr; // m_database's own
+    std::unique_ptr<LogConnection> m_connection;
     QString m_logName;
     QString m_logTable;
     bool m_notConfirmed = false;
-    std::array<SqliteStatement, StatementCount> m_statements;
+    std::array<std::unique_ptr<LogStatement>, StatementCount> m_statements;
     quint64 m_generation = 0;
 };

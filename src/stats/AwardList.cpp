@@ -1,6 +1,6 @@
 #include "AwardList.h"
 
-#include "SqliteFile.h"
+#include "LogDatabase.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -8,27 +8,19 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-AwardList::AwardList()
-    : m_connectionName(SqliteFile::connectionName("awards"))
-{
-}
+AwardList::AwardList() = default;
 
-AwardList::~AwardList()
-{
-    if (QSqlDatabase::contains(m_connectionName)) {
-        QSqlDatabase::database(m_connectionName, false).close();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
-}
+AwardList::~AwardList() = default;
 
 QString AwardList::open(const QString &awardsPath)
 {
     m_awards.clear();
-    QSqlDatabase db = SqliteFile::open(m_connectionName, awardsPath);
-    // SQLite's text does not name the file; the user is told which one.
-    if (!db.isOpen())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(awardsPath), db.lastError().text());
-    QSqlQuery q(db);
+    QString error;
+    const std::unique_ptr<LogConnection> awards = LogDatabase::open(awardsPath, LogConnection::Access::ReadOnly, &error);
+    // The database's text does not name the file; the user is told which one.
+    if (!awards)
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(awardsPath), error);
+    QSqlQuery q(awards->database());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * \r\nFROM Statistic \r\nORDER BY Description")))
         return q.lastError().text();

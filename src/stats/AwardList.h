@@ -3,7 +3,6 @@
 #include "AwardKind.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -37,6 +36,5 @@ public:
     std::optional<Award> byDescription(const QString &description) const;
 
 private:
-    QString m_connectionName;
     QList<Award> m_awards;
 };

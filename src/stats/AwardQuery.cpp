@@ -1,7 +1,6 @@
 #include "AwardQuery.h"
 
-#include "SqliteFile.h"
-#include "SqliteStatement.h"
+#include "LogDatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -53,17 +52,10 @@ QVariant textOrNull(QByteArrayView text)
 AwardQuery::AwardQuery(QString logDatabasePath, QString awardsPath)
     : m_logDatabasePath(std::move(logDatabasePath))
     , m_awardsPath(std::move(awardsPath))
-    , m_connectionName(SqliteFile::connectionName("statistics"))
 {
 }
 
-AwardQuery::~AwardQuery()
-{
-    if (QSqlDatabase::contains(m_connectionName)) {
-        QSqlDatabase::database(m_connectionName, false).close();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
-}
+AwardQuery::~AwardQuery() = default;
 
 void AwardQuery::close()
 {
@@ -74,24 +66,23 @@ void AwardQuery::close()
 
 QString AwardQuery::connect()
 {
-    if (m_connected)
+    if (m_connection)
         return {};
-    QSqlDatabase db = SqliteFile::open(m_connectionName, m_logDatabasePath);
-    if (!db.isOpen())
-        return db.lastError().text();
     QString error;
-    QSqlQuery q(db);
-    // The awards database under a name of its own; its path is a bound value.
-    // Temporary data (the run's groups, the sorting) stays in memory.
-    if (!exec(q, SqlText(QStringLiteral("ATTACH DATABASE ? AS %1").arg(AwardStatements::AwardsSchema),
-                         {SqliteFile::readOnlyUri(m_awardsPath)}),
-              &error)
-        || !exec(q, SqlText("PRAGMA temp_store = MEMORY"), &error)
-        || !exec(q, AwardStatements::createAwardQsos(), &error)) {
-        db.close();
+    std::unique_ptr<LogConnection> connection =
+        LogDatabase::open(m_logDatabasePath, LogConnection::Access::ReadOnly, &error);
+    if (!connection)
         return error;
+    // The awards database under a name of its own.
+    if (error = connection->attach(m_awardsPath, AwardStatements::AwardsSchema); !error.isEmpty())
+        return error;
+    {
+        // Temporary data (the run's groups, the sorting) stays in memory.
+        QSqlQuery q(connection->database());
+        if (!exec(q, SqlText("PRAGMA temp_store = MEMORY"), &error) || !exec(q, AwardStatements::createAwardQsos(), &error))
+            return error;
     }
-    m_connected = true;
+    m_connection = std::move(connection);
     return {};
 }
 
@@ -100,12 +91,11 @@ QString AwardQuery::run(const AwardStatements::Run &run)
     close();
     if (QString error = connect(); !error.isEmpty())
         return error;
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QString error;
-    QSqlQuery q(db);
+    QSqlQuery q(m_connection->database());
     if (!exec(q, AwardStatements::clearAwardQsos(), &error))
         return error;
-    if (QString e = groupAwardQsos(db, run); !e.isEmpty())
+    if (QString e = groupAwardQsos(*m_connection, run); !e.isEmpty())
         return e;
 
     QList<SummaryRow> summary;
@@ -135,12 +125,9 @@ QString AwardQuery::run(const AwardStatements::Run &run)
     return {};
 }
 
-QString AwardQuery::groupAwardQsos(const QSqlDatabase &db, const AwardStatements::Run &run)
+QString AwardQuery::groupAwardQsos(LogConnection &db, const AwardStatements::Run &run)
 {
     QString error;
-    sqlite3 *handle = SqliteStatement::handleOf(db, &error);
-    if (!handle)
-        return error;
 
     // The sums of one entry key on one band.
     struct Group
@@ -158,11 +145,14 @@ QString AwardQuery::groupAwardQsos(const QSqlDatabase &db, const AwardStatements
     };
 
     const SqlText rowsText = AwardStatements::awardQsoRows(run);
-    SqliteStatement rows;
-    if (!rows.prepare(handle, rowsText.sql) || !rows.bindAll(rowsText.values))
+    const std::unique_ptr<LogStatement> rowsRead = db.prepare(rowsText.sql, &error);
+    if (!rowsRead)
+        return error;
+    LogStatement &rows = *rowsRead;
+    if (!rows.bindAll(rowsText.values))
         return rows.lastError();
-    SqliteStatement::Step step;
-    while ((step = rows.step()) == SqliteStatement::Step::Row) {
+    LogStatement::Step step;
+    while ((step = rows.step()) == LogStatement::Step::Row) {
         const QByteArrayView key = rows.columnUtf8(0), band = rows.columnUtf8(1);
         auto [it, added] = groups.try_emplace(groupId(key, band));
         Group &g = it->second;
@@ -177,29 +167,33 @@ QString AwardQuery::groupAwardQsos(const QSqlDatabase &db, const AwardStatements
         g.qslSent += rows.columnInt64(6);
     }
     rows.reset();
-    if (step == SqliteStatement::Step::Failed)
+    if (step == LogStatement::Step::Failed)
         return rows.lastError();
 
     // QSLAuto is -1 for each auto-credited QSO.
     const SqlText autoText = AwardStatements::autoCredited(run);
-    SqliteStatement autos;
-    if (!autos.prepare(handle, autoText.sql) || !autos.bindAll(autoText.values))
+    const std::unique_ptr<LogStatement> autosRead = db.prepare(autoText.sql, &error);
+    if (!autosRead)
+        return error;
+    LogStatement &autos = *autosRead;
+    if (!autos.bindAll(autoText.values))
         return autos.lastError();
-    while ((step = autos.step()) == SqliteStatement::Step::Row) {
+    while ((step = autos.step()) == LogStatement::Step::Row) {
         const auto it = groups.find(groupId(autos.columnUtf8(0), autos.columnUtf8(1)));
         if (it != groups.end())
             it->second.qslAuto -= autos.columnInt64(2);
     }
     autos.reset();
-    if (step == SqliteStatement::Step::Failed)
+    if (step == LogStatement::Step::Failed)
         return autos.lastError();
 
-    SqliteStatement insert;
-    if (!insert.prepare(handle, AwardStatements::insertAwardQso()))
-        return insert.lastError();
+    const std::unique_ptr<LogStatement> inserting = db.prepare(AwardStatements::insertAwardQso(), &error);
+    if (!inserting)
+        return error;
+    LogStatement &insert = *inserting;
     for (const auto &[unused, g] : groups) {
         if (!insert.bindAll({g.key, g.band, g.count, g.qslRec, g.lotwRec, g.eqsl, g.qslAuto, g.qslSent})
-            || insert.step() != SqliteStatement::Step::Done)
+            || insert.step() != LogStatement::Step::Done)
             return insert.lastError();
         insert.reset();
     }

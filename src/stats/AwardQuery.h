@@ -1,12 +1,13 @@
 #pragma once
 
-class QSqlDatabase;
-
 #include "AwardStatements.h"
 #include "CrossTable.h"
+#include "LogConnection.h"
 
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 // Responsibility: the statistics' own connection to the host log's log database,
 // with its awards database attached, and the two result sets a run fills: the
@@ -36,15 +37,14 @@ public:
     // The first step of a run, on a connection with the awards database attached
     // and the temporary table made: the award's QSOs summed by entry key and band
     // into it. The error's text, or empty.
-    static QString groupAwardQsos(const QSqlDatabase &db, const AwardStatements::Run &run);
+    static QString groupAwardQsos(LogConnection &db, const AwardStatements::Run &run);
 
 private:
     QString connect();
 
     QString m_logDatabasePath;
     QString m_awardsPath;
-    QString m_connectionName;
-    bool m_connected = false;
+    std::unique_ptr<LogConnection> m_connection;
     bool m_open = false;
     QList<SummaryRow> m_summary;
     CrossTable m_crossTable;

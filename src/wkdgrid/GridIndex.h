@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct sqlite3;
+class LogConnection;
 
 // Responsibility: whether a log table's grids can be stepped through in the order
 // of an index: an index (not partial) that begins with QSOMode and Grid, in the
@@ -18,6 +18,6 @@ public:
 
     // table: a checked plain identifier, unquoted. None also when the database
     // cannot tell.
-    static Order orderOf(sqlite3 *db, const QString &table);
-    static bool stepsThroughGrids(sqlite3 *db, const QString &table) { return orderOf(db, table) != Order::None; }
+    static Order orderOf(LogConnection *db, const QString &table);
+    static bool stepsThroughGrids(LogConnection *db, const QString &table) { return orderOf(db, table) != Order::None; }
 };

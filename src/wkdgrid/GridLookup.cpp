@@ -22,23 +22,24 @@ QString GridLookup::likePrefix(const QString &text)
 
 bool GridLookup::prepare()
 {
-    if (m_GridQuery.isPrepared() && m_preparedFor == m_lookups.generation())
+    if (m_GridQuery && m_preparedFor == m_lookups.generation())
         return true;
-    m_GridQuery.finalize();
+    m_GridQuery.reset();
     const QString table = SqlIdentifier::quoted(m_lookups.currentLogTable());
-    sqlite3 *db = SqliteStatement::handleOf(m_lookups.database(), &m_error);
-    if (!db)
+    LogConnection *db = m_lookups.connection();
+    if (!db) {
+        m_error = QStringLiteral("The log database is not open.");
         return false;
+    }
     if (table.isEmpty()) {
         m_error = QStringLiteral("No usable log table.");
         return false;
     }
-    if (!m_GridQuery.prepare(db, QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc "
-                                                "ESCAPE '\\'")
-                                     .arg(table))) {
-        m_error = m_GridQuery.lastError();
+    m_GridQuery = db->prepare(
+        QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc ESCAPE '\\'").arg(table),
+        &m_error);
+    if (!m_GridQuery)
         return false;
-    }
     m_preparedFor = m_lookups.generation();
     return true;
 }
@@ -52,11 +53,11 @@ std::optional<bool> GridLookup::isWorked(const QString &prefix, const QString &m
     if (!prepare())
         return std::nullopt;
     const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(prefix).toUtf8();
-    m_GridQuery.bind(":mode", modeText);
-    m_GridQuery.bind(":loc", pattern);
-    const std::optional<bool> worked = m_GridQuery.findsRow();
+    m_GridQuery->bind(":mode", modeText);
+    m_GridQuery->bind(":loc", pattern);
+    const std::optional<bool> worked = m_GridQuery->findsRow();
     if (!worked)
-        m_error = m_GridQuery.lastError();
+        m_error = m_GridQuery->lastError();
     return worked;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "SqliteStatement.h"
+#include "LogStatement.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class LogLookups;
@@ -45,7 +46,7 @@ private:
     bool prepare();
 
     LogLookups &m_lookups;
-    SqliteStatement m_GridQuery;
+    std::unique_ptr<LogStatement> m_GridQuery;
     quint64 m_preparedFor = 0; // the lookups' generation it was prepared in
     QString m_error;
 };

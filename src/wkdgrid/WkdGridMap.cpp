@@ -33,13 +33,13 @@ WkdGridMap::WkdGridMap(GridMapSurface &surface, QObject *parent)
 
 WkdGridMap::~WkdGridMap()
 {
-    m_GridQuery.finalize();
+    m_GridQuery.reset();
 }
 
 void WkdGridMap::setLog(LogLookups *lookups, GridLookup *grid)
 {
     stopAll();
-    m_GridQuery.finalize();
+    m_GridQuery.reset();
     m_db = nullptr;
     m_lookups = lookups;
     m_grid = grid;
@@ -239,11 +239,10 @@ bool WkdGridMap::openRead()
         return false;
     }
     if (!m_db || m_dbGeneration != m_lookups->generation()) {
-        // The connection's own handle, asked again only when the lookups changed it.
-        QString error;
-        m_db = SqliteStatement::handleOf(m_lookups->database(), &error);
+        // The connection, asked again only when the lookups changed it.
+        m_db = m_lookups->connection();
         if (!m_db) {
-            abandon(error);
+            abandon(QStringLiteral("The log database is not open."));
             return false;
         }
         m_dbGeneration = m_lookups->generation();
@@ -251,20 +250,22 @@ bool WkdGridMap::openRead()
     const Read read = r.reads.front();
     const QString table = m_lookups->currentLogTable();
     const GridIndex::Order order = GridIndex::orderOf(m_db, table);
-    if (!m_GridQuery.prepare(m_db, statementText(read, SqlIdentifier::quoted(table), order))) {
-        abandon(m_GridQuery.lastError());
+    QString error;
+    m_GridQuery = m_db->prepare(statementText(read, SqlIdentifier::quoted(table), order), &error);
+    if (!m_GridQuery) {
+        abandon(error);
         return false;
     }
     // Rows without a grid are left out by "Grid <> :g", :g bound to the empty text.
     // (Each statement has some of these parameters; the others are not bound.)
     static const QByteArray noGrid("");
     const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
-    m_GridQuery.bind(":mode", r.modeU8);
-    m_GridQuery.bind(":g", noGrid);
-    m_GridQuery.bind(":last", Last);
-    m_GridQuery.bind(":from", zoom ? r.fieldU8 : noGrid);
-    m_GridQuery.bind(":to", r.fieldEndU8);
-    m_GridQuery.bind(":field", r.fieldPatternU8);
+    m_GridQuery->bind(":mode", r.modeU8);
+    m_GridQuery->bind(":g", noGrid);
+    m_GridQuery->bind(":last", Last);
+    m_GridQuery->bind(":from", zoom ? r.fieldU8 : noGrid);
+    m_GridQuery->bind(":to", r.fieldEndU8);
+    m_GridQuery->bind(":field", r.fieldPatternU8);
     r.reading = true;
     r.rows = 0;
     if (CountedRead *counted = countedRead(read)) {
@@ -289,35 +290,35 @@ WkdGridMap::CountedRead *WkdGridMap::countedRead(Read read)
 void WkdGridMap::takeRow()
 {
     Running &r = *m_running;
-    switch (m_GridQuery.step()) {
-    case SqliteStatement::Step::Row:
+    switch (m_GridQuery->step()) {
+    case LogStatement::Step::Row:
         ++r.rows;
         switch (r.reads.front()) {
         case Read::WorkedFields:
-            m_fieldsRead.values.insert(m_GridQuery.columnText(0));
-            m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::WorkedField);
+            m_fieldsRead.values.insert(m_GridQuery->columnText(0));
+            m_surface.MarkGridCell(m_GridQuery->columnText(0), GridMapSurface::Mark::WorkedField);
             break;
         case Read::ConfirmedFields:
-            m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::ConfirmedField);
+            m_surface.MarkGridCell(m_GridQuery->columnText(0), GridMapSurface::Mark::ConfirmedField);
             break;
         case Read::ZoomWorked:
-            m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::WorkedSquare);
+            m_surface.MarkGridCell(m_GridQuery->columnText(0), GridMapSurface::Mark::WorkedSquare);
             break;
         case Read::ZoomConfirmed:
-            m_surface.MarkGridCell(m_GridQuery.columnText(0), GridMapSurface::Mark::ConfirmedSquare);
+            m_surface.MarkGridCell(m_GridQuery->columnText(0), GridMapSurface::Mark::ConfirmedSquare);
             break;
         case Read::WorkedSquares:
-            m_squaresRead.values.insert(m_GridQuery.columnText(0));
+            m_squaresRead.values.insert(m_GridQuery->columnText(0));
             break; // counted only, not drawn
         case Read::ConfirmedSquares:
             break; // counted only
         }
         break;
-    case SqliteStatement::Step::Done:
+    case LogStatement::Step::Done:
         endRead();
         break;
-    case SqliteStatement::Step::Failed:
-        abandon(m_GridQuery.lastError());
+    case LogStatement::Step::Failed:
+        abandon(m_GridQuery->lastError());
         break;
     }
 }
@@ -342,7 +343,8 @@ void WkdGridMap::endRead()
     case Read::ZoomConfirmed:
         break;
     }
-    m_GridQuery.reset();
+    if (m_GridQuery)
+        m_GridQuery->reset();
     r.reads.pop_front();
     r.reading = false;
 }
@@ -362,14 +364,16 @@ void WkdGridMap::endOperation()
 
 void WkdGridMap::abandon(const QString &error)
 {
-    m_GridQuery.reset();
+    if (m_GridQuery)
+        m_GridQuery->reset();
     m_running.reset();
     QMetaObject::invokeMethod(this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
 }
 
 void WkdGridMap::stopAll()
 {
-    m_GridQuery.reset();
+    if (m_GridQuery)
+        m_GridQuery->reset();
     m_running.reset();
     m_waiting.clear();
     m_turn.stop();

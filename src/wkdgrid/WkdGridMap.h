@@ -3,7 +3,7 @@
 #include "GridCounts.h"
 #include "GridIndex.h"
 #include "GridMapSurface.h"
-#include "SqliteStatement.h"
+#include "LogConnection.h"
 
 #include <QObject>
 #include <QPoint>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class GridLookup;
@@ -155,8 +156,8 @@ private:
     LogLookups *m_lookups = nullptr;
     GridLookup *m_grid = nullptr;
     std::function<QString()> m_mode;
-    SqliteStatement m_GridQuery;
-    sqlite3 *m_db = nullptr;
+    std::unique_ptr<LogStatement> m_GridQuery;
+    LogConnection *m_db = nullptr;
     quint64 m_dbGeneration = 0;
 
     GridCounts m_counts;

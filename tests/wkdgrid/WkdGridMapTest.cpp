@@ -184,7 +184,7 @@ TEST_F(MapReads, countsAndMarksAreThoseOfSelectDistinct)
         if (*v.before)
             exec(QLatin1String(v.before));
         const QString table = QLatin1String(v.table);
-        EXPECT_EQ(GridIndex::stepsThroughGrids(SqliteStatement::handleOf(fixture.lookups.database(), nullptr), table),
+        EXPECT_EQ(GridIndex::stepsThroughGrids(fixture.lookups.connection(), table),
                   v.stepping);
         for (const char *m : {"RTTY", "FT8", "FT4", "ft4", "JT9"}) {
             SCOPED_TRACE(m);
