@@ -48,7 +48,7 @@ fi
 # The demo program: a copy of Orvanta with its own settings beside it, and the
 # simulator under the name of WSJT-X, set up by decodersim.ini beside that name.
 mkdir -p "$demo"
-cp -f build/src/main/Orvanta build/src/main/1.wav "$demo/"
+cp -f build/src/app/Orvanta build/src/app/1.wav "$demo/"
 ln -sfn "$sim/decodersim" "$demo/wsjtx"
 if [ ! -f "$demo/Orvanta.ini" ]; then
   # Start WSJT-X with the program, show the Activity window, fill the host log's
