@@ -14,6 +14,10 @@ bash tools/install-deps.sh
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Compiled objects are kept between runs (by content, whatever the checkout's folder),
+# so a second run on the same machine rebuilds only what changed.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
 
 # Each step's time on the way, so a slow CI run shows where it went.
 step() { echo "== $(date -u +%H:%M:%S) (+${SECONDS} s) $*"; }
