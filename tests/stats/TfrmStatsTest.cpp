@@ -259,8 +259,7 @@ TEST_F(StatsWindow, showingTheWindowWithAnAwardChosenWhileTheEditorIsClosedWarns
     // Closed results stay closed.
     window->close();
     window->show();
-    EXPECT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages.last(), QStringLiteral("warning: Lumbra_Log3 not running."));
+    EXPECT_EQ(messages, QStringList(2, QStringLiteral("warning: Lumbra_Log3 not running.")));
     EXPECT_FALSE(statistics->results().isOpen());
     EXPECT_EQ(ui().DBGridEh2->model()->rowCount(), 0);
     window->close();
