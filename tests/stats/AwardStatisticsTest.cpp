@@ -107,10 +107,19 @@ TEST_F(AwardStatisticsTest, totalsCountAnEntryOnceAndAutoCellsForNeither)
     EXPECT_EQ(stats->totals().confirmed(), 6); // not G
     EXPECT_EQ(stats->totals().pole(), QStringLiteral("ZS"));
 
-    // The same result again counts again: each count starts without a key.
-    ASSERT_EQ(stats->refresh(filters()), AwardStatistics::Outcome::Done);
-    EXPECT_EQ(stats->totals().worked(), 7);
-    EXPECT_EQ(stats->totals().confirmed(), 6);
+    // The same one-entry result twice: the second run's first key is the first
+    // run's last, and it still counts, since each count starts without a key.
+    AwardFilters asia = filters();
+    asia.continents = QStringList{QStringLiteral("AS")};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(stats->refresh(asia), AwardStatistics::Outcome::Done);
+        ASSERT_EQ(rowsOf(stats->results().crossTable()), QStringList{"JA|Japan|-|Cfm|-|-"});
+        EXPECT_EQ(stats->totals().listed(), 1);
+        EXPECT_EQ(stats->totals().worked(), 1);
+        EXPECT_EQ(stats->totals().confirmed(), 1);
+        EXPECT_EQ(stats->totals().pole(), QStringLiteral("JA"));
+    }
 }
 
 struct KindsCase
@@ -352,12 +361,14 @@ TEST(AwardList, awardsByDescriptionWithTheirKinds)
     QStringList descriptions;
     for (const Award &a : list.awards())
         descriptions << a.Description;
-    EXPECT_EQ(descriptions, (QStringList{"DXCC Europe", "DXCC Mixed", "IOTA Islands", "WAC Worked All Continents"}));
+    // Descriptions compare without regard to case, as in the host log's database.
+    EXPECT_EQ(descriptions,
+              (QStringList{"DXCC Europe", "DXCC Mixed", "eQSL Award", "IOTA Islands", "WAC Worked All Continents"}));
     EXPECT_EQ(list.awards().at(0).kind(), AwardKind::Dxcc);
-    EXPECT_EQ(list.awards().at(2).kind(), AwardKind::Iota);
-    EXPECT_EQ(list.awards().at(3).kind(), AwardKind::Plain);
-    EXPECT_EQ(list.awards().at(2).Field, QStringLiteral("IOTA"));
-    EXPECT_EQ(list.awards().at(2).Id, 22);
+    EXPECT_EQ(list.awards().at(3).kind(), AwardKind::Iota);
+    EXPECT_EQ(list.awards().at(4).kind(), AwardKind::Plain);
+    EXPECT_EQ(list.awards().at(3).Field, QStringLiteral("IOTA"));
+    EXPECT_EQ(list.awards().at(3).Id, 22);
 
     AwardList missing;
     EXPECT_FALSE(missing.open(fixture.awardsPath() + QStringLiteral(".gone")).isEmpty());

@@ -42,7 +42,7 @@ protected:
         s.logDatabasePath = fixture.logsPath();
         s.awardsPath = fixture.awardsPath();
         s.band = band;
-        s.logTable = [] { return QStringLiteral("LOG1"); };
+        s.logTable = [this] { return logTable; };
         s.editorOpen = [this] { return editorOpen; };
         statistics = std::make_unique<AwardStatistics>(s);
         window = std::make_unique<TfrmStats>(*statistics, awards.awards(), modes(), nullptr);
@@ -115,6 +115,7 @@ protected:
     AwardFixture fixture;
     AwardList awards;
     bool editorOpen = true;
+    QString logTable = QStringLiteral("LOG1");
     std::unique_ptr<AwardStatistics> statistics;
     std::unique_ptr<TfrmStats> window;
     QStringList messages;
@@ -124,7 +125,7 @@ TEST_F(StatsWindow, formHoldsTheAwardsModesContinentsLegendAndFilters)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistics for log Main"));
     EXPECT_EQ(window->size(), QSize(767, 498));
-    EXPECT_EQ(ui().DBLookupComboBox1->count(), 4);
+    EXPECT_EQ(ui().DBLookupComboBox1->count(), 5);
     EXPECT_EQ(ui().DBLookupComboBox1->itemText(0), QStringLiteral("DXCC Europe"));
     EXPECT_TRUE(ui().DBLookupComboBox1->currentText().isEmpty());
     EXPECT_EQ(ui().DBLookupComboBox1->maxVisibleItems(), 20);
@@ -172,6 +173,15 @@ TEST_F(StatsWindow, formHoldsTheAwardsModesContinentsLegendAndFilters)
     EXPECT_EQ(ui().NewDesign->text(), QStringLiteral("New Design"));
     EXPECT_EQ(ui().ListedLbl->text(), QStringLiteral("0"));
     EXPECT_EQ(ui().pnlRight->maximumWidth(), 185);
+}
+
+TEST_F(StatsWindow, awardSelectorListsTheAwardsByDescriptionWithoutRegardToCase)
+{
+    QStringList items;
+    for (int i = 0; i < ui().DBLookupComboBox1->count(); ++i)
+        items << ui().DBLookupComboBox1->itemText(i);
+    // "eQSL Award" among the others, as the host log's database sorts it, not after "WAC".
+    EXPECT_EQ(items, (QStringList{"DXCC Europe", "DXCC Mixed", "eQSL Award", "IOTA Islands", "WAC Worked All Continents"}));
 }
 
 TEST_F(StatsWindow, choosingAnAwardFillsBothGridsWithWidthsSumsAndTotals)
@@ -233,6 +243,62 @@ TEST_F(StatsWindow, withTheHostLogNotRunningTheUserIsWarnedAndNothingChanges)
     EXPECT_EQ(ui().DBLookupComboBox1->currentText(), QStringLiteral("DXCC Mixed"));
     EXPECT_EQ(shownRows().size(), 10);
     EXPECT_EQ(ui().ListedLbl->text(), QStringLiteral("10"));
+}
+
+TEST_F(StatsWindow, showingTheWindowWithAnAwardChosenWhileTheEditorIsClosedWarnsAndKeepsTheResults)
+{
+    choose("DXCC Mixed");
+    editorOpen = false;
+    window->show();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("warning: Lumbra_Log3 not running.")});
+    EXPECT_EQ(ui().DBLookupComboBox1->currentText(), QStringLiteral("DXCC Mixed"));
+    EXPECT_TRUE(statistics->results().isOpen());
+    EXPECT_EQ(shownRows().size(), 10);
+    EXPECT_EQ(ui().WkdLbl->text(), QStringLiteral("7"));
+
+    // Closed results stay closed.
+    window->close();
+    window->show();
+    EXPECT_EQ(messages, QStringList(2, QStringLiteral("warning: Lumbra_Log3 not running.")));
+    EXPECT_FALSE(statistics->results().isOpen());
+    EXPECT_EQ(ui().DBGridEh2->model()->rowCount(), 0);
+    window->close();
+}
+
+TEST_F(StatsWindow, aStatementTheDatabaseRejectsShowsItsMessageKeepsTheTotalsAndClosesTheResults)
+{
+    choose("DXCC Mixed");
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    // A log switch to a log whose table is missing.
+    logTable = QStringLiteral("LOG9");
+    ui().btnRefresh->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QLatin1String("error: "))) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(QLatin1String("LOG9"))) << messages.first().toStdString();
+    EXPECT_EQ(ui().ListedLbl->text(), QStringLiteral("10"));
+    EXPECT_EQ(ui().WkdLbl->text(), QStringLiteral("7"));
+    EXPECT_EQ(ui().CfmLbl->text(), QStringLiteral("6"));
+    EXPECT_FALSE(statistics->results().isOpen());
+    EXPECT_EQ(ui().DBGridEh2->model()->rowCount(), 0);
+    EXPECT_EQ(ui().DBGridEh1->model()->rowCount(), 0);
+}
+
+TEST_F(StatsWindow, bandColumnsFollowTheEditorsBandListOrder)
+{
+    // Neither numeric nor text order: the editor's list as it stands.
+    const QStringList bands{QStringLiteral("21"), QStringLiteral("7"), QStringLiteral("28"), QStringLiteral("14")};
+    make(bands);
+    choose("DXCC Mixed");
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList titles;
+    for (int c = 0; c < ui().DBGridEh2->model()->columnCount(); ++c)
+        titles << ui().DBGridEh2->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("AKey"), QStringLiteral("Description")} + bands));
+    const QStringList rows = shownRows();
+    ASSERT_EQ(rows.size(), 10);
+    // Germany: 7 Cfm, 14 Cfm., 21 Cfm, 28 Wkd; France: 7 Cfm, 14 Auto, 21 Wkd., 28 none.
+    EXPECT_EQ(rows.at(0), QStringLiteral("DL|Germany|Cfm|Cfm|Wkd|Cfm."));
+    EXPECT_EQ(rows.at(2), QStringLiteral("F|France|Wkd.|Cfm|-|Auto"));
 }
 
 TEST_F(StatsWindow, withoutABandListTheUserIsToldWhyAndTheGridsStayEmpty)

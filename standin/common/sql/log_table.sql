@@ -1,18 +1,19 @@
 -- One log's QSOs. %TABLE% is replaced by the checked, quoted table name.
 -- Yes/No columns hold -1 for true and 0 for false, dates yyyy-MM-dd, times HH:mm:ss (UTC).
+-- Text compares without regard to letter case, as the host log's database engine does.
 CREATE TABLE %TABLE% (
     ID           INTEGER PRIMARY KEY AUTOINCREMENT,
     CallSign     TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    QSODate      TEXT,
-    QSOTime      TEXT,
+    QSODate      TEXT COLLATE NOCASE,
+    QSOTime      TEXT COLLATE NOCASE,
     DigiBand     TEXT COLLATE NOCASE,
-    Freq         TEXT,
+    Freq         TEXT COLLATE NOCASE,
     QSOMode      TEXT COLLATE NOCASE,
-    RSTSent      TEXT,
-    RSTRcvd      TEXT,
+    RSTSent      TEXT COLLATE NOCASE,
+    RSTRcvd      TEXT COLLATE NOCASE,
     Grid         TEXT COLLATE NOCASE,
-    Comment      TEXT,
-    Memo         TEXT,
+    Comment      TEXT COLLATE NOCASE,
+    Memo         TEXT COLLATE NOCASE,
     DXCCPrefix   TEXT COLLATE NOCASE,
     Continent    TEXT COLLATE NOCASE,
     ValidDX      INTEGER NOT NULL DEFAULT 0,
@@ -21,7 +22,7 @@ CREATE TABLE %TABLE% (
     QSLRec       INTEGER NOT NULL DEFAULT 0,
     QSLSent      INTEGER NOT NULL DEFAULT 0,
     IOTA         TEXT COLLATE NOCASE,
-    Name         TEXT
+    Name         TEXT COLLATE NOCASE
 );
 CREATE INDEX %INDEX%_Call ON %TABLE% (CallSign, DigiBand, QSOMode);
 CREATE INDEX %INDEX%_Entity ON %TABLE% (DXCCPrefix, DigiBand, QSOMode);
