@@ -177,7 +177,7 @@ TEST_F(Launchers, wsjtxStartsArmsItsListenerAndTheTransfer)
 {
     m_udp.setRebroadcastChecked(false);
     EXPECT_TRUE(launcher().WSJTXClick());
-    EXPECT_EQ(started(), QStringList{QStringLiteral("wsjtx.exe")});
+    ASSERT_EQ(started(), QStringList{QStringLiteral("wsjtx.exe")});
     EXPECT_EQ(m_starter.starts.at(0).folder, m_programs.path());
     EXPECT_EQ(ranWith("wsjtx.exe"), QStringList());
     EXPECT_TRUE(listening(UdpEndpoints::wsjtUDPServer));
