@@ -20,9 +20,9 @@ class ProcessTable;
 //   process still runs under a decoder's name the answer is yes. Once it has gone
 //   the list is read, so a decoder that ends is not heard from the next datagram on.
 // - While no decoder runs, the list is read for a datagram whose sender (address
-//   and port) has not been heard from since a decoder last ran, and for any
-//   datagram once the last reading is RecheckMs old; any other datagram gets the
-//   last reading's "no" without a reading. A decoder sends from a port of its own,
+//   and port) is not among those heard since a decoder was last found, and for
+//   any datagram once the last reading is RecheckMs old; any other datagram gets
+//   the last reading's "no" without a reading. A decoder sends from a port of its own,
 //   opened when it starts, so one that starts is heard at its first datagram; a
 //   decoder whose datagrams come from a sender heard before it started (a relay
 //   such as JTAlert, or a port used again) is heard within RecheckMs. A program
