@@ -157,11 +157,33 @@ void BM_Status_RealProcessTable(benchmark::State &st)
 }
 BENCHMARK(BM_Status_RealProcessTable);
 
-// No decoder runs: every datagram reads the whole list and is left.
+// No decoder runs and one sender floods: each datagram is left, the whole list
+// read only once the last reading has aged. Aim: above 50 000 a second. Then a
+// decoder starts and sends from a port of its own; "heard_at_first" is 1 when its
+// first datagram got through.
 void BM_Decode_RealProcessTableNoDecoder(benchmark::State &st)
 {
     SystemProcessTable processes;
-    run(st, processes, decodeDatagrams());
+    Settings settings;
+    Transport transport;
+    Decodes decodes;
+    MessageDispatcher::Ports p;
+    p.settings = &settings;
+    p.transport = &transport;
+    p.processes = &processes;
+    p.decodes = &decodes;
+    MessageDispatcher dispatcher(p);
+    const QList<QByteArray> datagrams = decodeDatagrams();
+    qsizetype i = 0;
+    for (auto _ : st) {
+        dispatcher.wsjtUDPServerUDPRead(datagrams.at(i), QHostAddress::LocalHost, 50000);
+        i = (i + 1) % datagrams.size();
+    }
+    st.SetItemsProcessed(st.iterations());
+    const bool letIn = !dispatcher.state().datagram.isEmpty();
+    NamedProcess decoder(QStringLiteral("wsjtx"));
+    dispatcher.wsjtUDPServerUDPRead(Datagrams::heartbeat(), QHostAddress::LocalHost, 50001);
+    st.counters["heard_at_first"] = !letIn && !dispatcher.state().decoderCaption.isEmpty() ? 1 : 0;
 }
 BENCHMARK(BM_Decode_RealProcessTableNoDecoder);
 

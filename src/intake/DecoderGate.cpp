@@ -2,8 +2,11 @@
 
 #include "ProcessTable.h"
 
-DecoderGate::DecoderGate(ProcessTable &processes)
+#include <chrono>
+
+DecoderGate::DecoderGate(ProcessTable &processes, Clock clock)
     : m_processes(processes)
+    , m_clock(std::move(clock))
 {
     for (const QString &name : DecoderProcesses())
         m_names << ProcessLookup::Name(name);
@@ -20,7 +23,13 @@ const QStringList &DecoderGate::DecoderProcesses()
     return names;
 }
 
-bool DecoderGate::decoderRunning()
+qint64 DecoderGate::SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool DecoderGate::decoderRunning(const QHostAddress &sender, quint16 port)
 {
     if (m_lastPid != 0) {
         // The same process, still running, still under that name (not a new one
@@ -30,6 +39,25 @@ bool DecoderGate::decoderRunning()
             return true;
         m_lastPid = 0;
     }
+
+    const QPair<QHostAddress, quint16> from(sender, port);
+    const qint64 now = m_clock();
+    if (m_quietSenders.contains(from) && now - m_lastReading < RecheckMs)
+        return false;
+
+    if (readList()) {
+        m_quietSenders.clear();
+        return true;
+    }
+    m_lastReading = now;
+    if (m_quietSenders.size() >= MaxQuietSenders)
+        m_quietSenders.clear();
+    m_quietSenders.insert(from);
+    return false;
+}
+
+bool DecoderGate::readList()
+{
     // One reading of the list serves all four names.
     const QList<ProcessTable::Entry> list = m_processes.processes();
     for (qsizetype n = 0; n < m_names.size(); ++n) {

@@ -33,7 +33,7 @@ const QStringList &MessageDispatcher::DecoderProcesses()
 void MessageDispatcher::wsjtUDPServerUDPRead(const QByteArray &datagram, const QHostAddress &sender,
                                              quint16 port)
 {
-    if (!m_gate.decoderRunning()) {
+    if (!m_gate.decoderRunning(sender, port)) {
         Q_EMIT datagramHandled();
         return;
     }

@@ -11,11 +11,12 @@
 #include "IniDocument.h"
 #include "MainWindowShell.h"
 #include "OrvantaProgram.h"
+#include "OutsideProcess.h"
+#include "OwnProcessTable.h"
 #include "ProgramExtensions.h"
 #include "ProgramLauncher.h"
 #include "ProgramTray.h"
 #include "StandInHostLog.h"
-#include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 #include "TfrmMain.h"
 #include "TfrmWSJTMonitor.h"
@@ -151,7 +152,7 @@ protected:
     CurrentUserRegistry registry;
     WindowSocketClient control;
     NotingWindows windows;
-    SystemProcessTable processes;
+    OwnProcessTable processes;
     NotingPrograms programs;
     QStringList messages;
     std::unique_ptr<OrvantaProgram> m_program;
@@ -430,6 +431,9 @@ TEST_F(Program, anErrorBoxInTheAutostartsEndsTheStartUpActions)
 // start-up actions again.
 TEST_F(Program, trayMenuStartsDecodersAndShowDoesNotStartAgain)
 {
+    // Decoders running elsewhere on the machine are not this program's to refuse on.
+    const OutsideProcess outsideJtdx(QStringLiteral("jtdx"));
+    const OutsideProcess outsideWsjtx(QStringLiteral("wsjtx"));
     hostLogValues(QStringLiteral("False"));
     ASSERT_TRUE(standIn.start());
     const auto program = [this](const char *name) {

@@ -9,6 +9,7 @@
 #include "Fixtures.h"
 #include "HostLog.h"
 #include "IniDocument.h"
+#include "RunningPrograms.h"
 #include "StandInHostLog.h"
 #include "WindowSocketClient.h"
 
@@ -86,6 +87,8 @@ protected:
 
 TEST_F(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram)
 {
+    // Orvanta reads the machine's own process table here, as it does for the user.
+    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start its own";
     const QString decoder = folder.filePath(QStringLiteral("wsjtx"));
     writeDecoder(decoder);
     const quint16 port = freeUdpPort();

@@ -1,7 +1,7 @@
 // The datagram road over real loopback sockets: a client in the decoder's place,
 // the listener, the ordered queue, the dispatcher with the real process table
-// (and a running process named like the decoder), the Replay answer and the
-// rebroadcast.
+// (limited to this test's own processes, among them one named like the decoder),
+// the Replay answer and the rebroadcast.
 
 #include "DatagramBuilder.h"
 #include "DatagramQueue.h"
@@ -10,6 +10,9 @@
 #include "IntakeSettings.h"
 #include "MessageDispatcher.h"
 #include "NamedProcess.h"
+#include "OutsideProcess.h"
+#include "OwnProcessTable.h"
+#include "ProcessLookup.h"
 #include "QsoLoggedMessage.h"
 #include "QsoTransfer.h"
 #include "SystemProcessTable.h"
@@ -99,7 +102,7 @@ public:
     }
 
     Settings settings;
-    SystemProcessTable processes;
+    OwnProcessTable processes;
     SlowTransfer transfer;
     UdpEndpoints udp;
     std::unique_ptr<MessageDispatcher> dispatcher;
@@ -233,7 +236,23 @@ TEST_F(IntakeRoad, qsoLoggedWaitsHoldLaterDatagramsInOrder)
     EXPECT_GE(ticks, 15) << "the event loop ran during the waits";
 }
 
-TEST(IntakeRoadWithoutDecoder, nothingChangesAndNothingIsPassedOn)
+// No decoder among the test's own processes, while programs named like decoders
+// run elsewhere on the machine: those must not count.
+class IntakeRoadWithoutDecoder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SystemProcessTable machine;
+        const ProcessLookup lookup(machine);
+        ASSERT_NE(lookup.GetProcessByEXE(QStringLiteral("jtdx.exe")), 0);
+        ASSERT_NE(lookup.GetProcessByEXE(QStringLiteral("wsjtx.exe")), 0);
+    }
+    OutsideProcess outsideJtdx{QStringLiteral("jtdx")};
+    OutsideProcess outsideWsjtx{QStringLiteral("wsjtx.exe")};
+};
+
+TEST_F(IntakeRoadWithoutDecoder, nothingChangesAndNothingIsPassedOn)
 {
     Road road;
     road.udp.setRebroadcastChecked(true);
@@ -247,4 +266,35 @@ TEST(IntakeRoadWithoutDecoder, nothingChangesAndNothingIsPassedOn)
     EXPECT_TRUE(s.datagram.isEmpty());
     EXPECT_TRUE(road.receive(road.decoder).isEmpty());
     EXPECT_TRUE(road.receive(road.rebroadcastTarget).isEmpty());
+}
+
+// A local program floods the listener from one port while no decoder runs; a
+// decoder that starts meanwhile is heard at its first datagram, from its own port.
+TEST_F(IntakeRoadWithoutDecoder, aDecoderStartedDuringAFloodIsHeardAtItsFirstDatagram)
+{
+    Road road;
+    QUdpSocket flood;
+    ASSERT_TRUE(flood.bind(QHostAddress::LocalHost, 0));
+    QSignalSpy handled(road.dispatcher.get(), &MessageDispatcher::datagramHandled);
+    for (int i = 0; i < 200; ++i)
+        flood.writeDatagram(startup().at(0), QHostAddress::LocalHost, road.port);
+    QElapsedTimer clock;
+    clock.start();
+    while (handled.count() < 200 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(handled.count(), 200);
+    EXPECT_EQ(road.dispatcher->state().decoderCaption, QString());
+
+    NamedProcess decoderProcess{QStringLiteral("wsjtx")};
+    // The flood goes on; the decoder's first datagram comes in the middle of it.
+    for (int i = 0; i < 50; ++i)
+        flood.writeDatagram(startup().at(0), QHostAddress::LocalHost, road.port);
+    Datagrams::StatusFields status;
+    status.dial = 7074000;
+    road.decoder.writeDatagram(Datagrams::status(status), QHostAddress::LocalHost, road.port);
+    while (handled.count() < 251 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(handled.count(), 251);
+    EXPECT_EQ(road.dispatcher->state().currentBand, QStringLiteral("7"));
+    EXPECT_EQ(road.dispatcher->state().edmhz, QStringLiteral("7.074.00"));
 }

@@ -1,5 +1,6 @@
-// The launchers against real endpoints, the real process table and real started
-// programs: small scripts named like the decoders and companions.
+// The launchers against real endpoints, the real process table (this test's own
+// processes) and real started programs: small scripts named like the decoders and
+// companions.
 
 #include "IntakeSettings.h"
 #include "Launcher.h"
@@ -7,8 +8,9 @@
 #include "LauncherUi.h"
 #include "MessageDispatcher.h"
 #include "NamedProcess.h"
+#include "OutsideProcess.h"
+#include "OwnProcessTable.h"
 #include "ProcessLookup.h"
-#include "SystemProcessTable.h"
 #include "SystemProgramLauncher.h"
 #include "UdpEndpoints.h"
 
@@ -153,14 +155,20 @@ struct Rig
     Ui m_ui;
     UdpEndpoints m_udp;
     NoIntakeSettings m_intake;
-    SystemProcessTable m_table;
+    OwnProcessTable m_table;
     ProcessLookup m_lookup{m_table};
     NotingLauncher m_starter;
     MessageDispatcher m_dispatcher{{&m_intake, &m_udp, &m_table}};
 };
 
+// Programs named like the decoders and companions run elsewhere on the machine
+// throughout: the launchers must see only the test's own.
 class Launchers : public ::testing::Test, public Rig
 {
+protected:
+    OutsideProcess m_outsideJtdx{QStringLiteral("jtdx")};
+    OutsideProcess m_outsideWsjtx{QStringLiteral("wsjtx.exe")};
+    OutsideProcess m_outsideGridTracker{QStringLiteral("GridTracker.exe")};
 };
 
 } // namespace
@@ -169,7 +177,7 @@ TEST_F(Launchers, wsjtxStartsArmsItsListenerAndTheTransfer)
 {
     m_udp.setRebroadcastChecked(false);
     EXPECT_TRUE(launcher().WSJTXClick());
-    EXPECT_EQ(started(), QStringList{QStringLiteral("wsjtx.exe")});
+    ASSERT_EQ(started(), QStringList{QStringLiteral("wsjtx.exe")});
     EXPECT_EQ(m_starter.starts.at(0).folder, m_programs.path());
     EXPECT_EQ(ranWith("wsjtx.exe"), QStringList());
     EXPECT_TRUE(listening(UdpEndpoints::wsjtUDPServer));

@@ -11,9 +11,9 @@
 #include "MessageDispatcher.h"
 #include "NamedProcess.h"
 #include "OrvantaProgram.h"
+#include "OwnProcessTable.h"
 #include "ProgramLauncher.h"
 #include "StandInHostLog.h"
-#include "SystemProcessTable.h"
 #include "SystemWindowSystem.h"
 #include "TfrmMain.h"
 
@@ -135,7 +135,7 @@ public:
     StandInHostLog standIn{10}; // the runtime and configuration folders of this test first
     CurrentUserRegistry registry;
     SystemWindowSystem windows;
-    SystemProcessTable processes;
+    OwnProcessTable processes;
     NoPrograms programs;
     QTemporaryDir folder;
     quint16 port = 0;
