@@ -88,7 +88,9 @@ protected:
 TEST_F(ProgramEndToEnd, decoderStartedByOrvantaIsAnsweredAndItsCloseEndsTheProgram)
 {
     // Orvanta reads the machine's own process table here, as it does for the user.
-    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start its own";
+    // Orvanta rightly refuses to start a second WSJT-X while one runs on the machine.
+    if (programNamedRuns("wsjtx"))
+        GTEST_SKIP() << "a program named wsjtx runs on this machine: Orvanta would not start its own";
     const QString decoder = folder.filePath(QStringLiteral("wsjtx"));
     writeDecoder(decoder);
     const quint16 port = freeUdpPort();

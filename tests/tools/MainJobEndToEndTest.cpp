@@ -135,7 +135,9 @@ protected:
 
 TEST_F(MainJobEndToEnd, shortSessionShowsStationsLogsTheQsoAndEndsAllThree)
 {
-    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start its own";
+    // Orvanta rightly refuses to start a second WSJT-X while one runs on the machine.
+    if (programNamedRuns("wsjtx"))
+        GTEST_SKIP() << "a program named wsjtx runs on this machine: Orvanta would not start its own";
     const quint16 port = freeUdpPort();
     writeFile(folder.filePath(QStringLiteral("decodersim.ini")),
               QStringLiteral("script=%1\nport=%2\nspeed=10\nlog=decodersim.log\npidfile=decodersim.pid\n")

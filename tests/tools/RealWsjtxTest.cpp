@@ -232,7 +232,9 @@ qint64 runningWsjtx()
 
 TEST_F(RealWsjtx, startedFollowedLoggedPassedOnAndClosedWith)
 {
-    ASSERT_FALSE(programNamedRuns("wsjtx")) << "a program named wsjtx runs already: Orvanta would not start WSJT-X";
+    // Orvanta rightly refuses to start a second WSJT-X while one runs on the machine.
+    if (programNamedRuns("wsjtx"))
+        GTEST_SKIP() << "a program named wsjtx runs on this machine: Orvanta would not start WSJT-X";
     const quint16 port = freeUdpPort();
     // WSJT-X's own settings (it keeps them under XDG_CONFIG_HOME): the station, and
     // Orvanta's port as its UDP server.
