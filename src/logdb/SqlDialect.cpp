@@ -1,0 +1,104 @@
+#include "SqlDialect.h"
+
+const SqlDialect &SqlDialect::sqlite()
+{
+    static const SqlDialect dialect(Engine::Sqlite);
+    return dialect;
+}
+
+const SqlDialect &SqlDialect::jet()
+{
+    static const SqlDialect dialect(Engine::Jet);
+    return dialect;
+}
+
+QString SqlDialect::upper(const QString &expression) const
+{
+    return (isJet() ? QStringLiteral("UCase(") : QStringLiteral("UPPER(")) + expression + QLatin1Char(')');
+}
+
+QString SqlDialect::leading(const QString &expression, int length) const
+{
+    return (isJet() ? QStringLiteral("Mid(%1,1,%2)") : QStringLiteral("SUBSTR(%1,1,%2)")).arg(expression).arg(length);
+}
+
+QString SqlDialect::truth(bool value) const
+{
+    if (isJet())
+        return value ? QStringLiteral("True") : QStringLiteral("False");
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString SqlDialect::otherFileTable(const QString &schema, const QString &filePath, const QString &table) const
+{
+    if (!isJet())
+        return schema + QLatin1Char('.') + table;
+    // A bracket ends the name in brackets; Jet has no way to write one inside.
+    QString path = filePath;
+    path.remove(QLatin1Char(']'));
+    return QStringLiteral("[;DATABASE=%1].%2").arg(path, table);
+}
+
+QString SqlDialect::temporaryTable(const QString &table) const
+{
+    return isJet() ? table : QStringLiteral("temp.") + table;
+}
+
+QString SqlDialect::createTemporaryTable(const QString &table, const QString &columns) const
+{
+    if (isJet())
+        return QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns);
+    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(table, columns);
+}
+
+QString SqlDialect::firstRowOnly(const QString &select) const
+{
+    if (isJet())
+        return QStringLiteral("SELECT TOP 1 ") + select.mid(7);
+    return select + QStringLiteral(" LIMIT 1");
+}
+
+QString SqlDialect::likeEscapeClause() const
+{
+    return isJet() ? QString() : QStringLiteral(" ESCAPE '\\'");
+}
+
+QString SqlDialect::likePrefix(const QString &prefix) const
+{
+    QString pattern;
+    pattern.reserve(prefix.size() * 3 + 1);
+    for (const QChar c : prefix) {
+        const bool wild = c == QLatin1Char('%') || c == QLatin1Char('_');
+        if (isJet()) {
+            if (wild || c == QLatin1Char('['))
+                pattern += QLatin1Char('[') + c + QLatin1Char(']');
+            else
+                pattern += c;
+            continue;
+        }
+        if (wild || c == QLatin1Char('\\'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('%');
+}
+
+QString SqlDialect::notIndexed() const
+{
+    return isJet() ? QString() : QStringLiteral(" NOT INDEXED");
+}
+
+QString SqlDialect::temporaryInMemory() const
+{
+    return isJet() ? QString() : QStringLiteral("PRAGMA temp_store = MEMORY");
+}
+
+QString SqlDialect::busyWait(int ms) const
+{
+    return isJet() ? QString() : QStringLiteral("PRAGMA busy_timeout = %1").arg(ms);
+}
+
+QString SqlDialect::touchFile() const
+{
+    return isJet() ? QString() : QStringLiteral("SELECT count(*) FROM sqlite_master");
+}
