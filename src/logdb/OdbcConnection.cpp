@@ -1,6 +1,7 @@
 #include "OdbcConnection.h"
 
 #include "OdbcStatement.h"
+#include "SqliteConnection.h"
 #include "SqlIdentifier.h"
 
 #include <QDir>
@@ -62,12 +63,16 @@ SqlDialect::Engine OdbcConnection::engineOf(const QString &driver)
 
 QString OdbcConnection::connectionString(const QString &driver, const QString &path, Access access, int busyWaitMs)
 {
-    const QString file = attributeValue(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    if (engineOf(driver) == SqlDialect::Engine::Jet)
+    if (engineOf(driver) == SqlDialect::Engine::Jet) {
+        const QString file = attributeValue(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         return QStringLiteral("Driver={%1};DBQ=%2;ReadOnly=%3")
             .arg(driver, file, access == Access::ReadOnly ? QStringLiteral("1") : QStringLiteral("0"));
-    // NoCreat: a file that went away is an error, never a new empty database.
-    return QStringLiteral("Driver={%1};Database=%2;NoCreat=1;Timeout=%3").arg(driver, file).arg(busyWaitMs);
+    }
+    // The SQLite3 driver takes no read-only option, but passes SQLite's URIs on:
+    // "mode=ro" or "mode=rw", and NoCreat, so a missing file is never made.
+    return QStringLiteral("Driver={%1};Database=%2;NoCreat=1;Timeout=%3")
+        .arg(driver, attributeValue(SqliteConnection::uriOf(path, access)))
+        .arg(busyWaitMs);
 }
 
 std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &path, Access access, const QStringList &drivers,
@@ -105,11 +110,6 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &path, Access
         }
         const SqlDialect &dialect = connection->m_dialect;
         QSqlQuery q(connection->database());
-        // SQLite's driver takes no read-only option; the connection is held to it.
-        if (access == Access::ReadOnly && !dialect.isJet() && !q.exec(QStringLiteral("PRAGMA query_only = ON"))) {
-            lastError = q.lastError().text();
-            continue;
-        }
         // The host log holding the file shows now, not at the first lookup.
         if (const QString touch = dialect.touchFile(); !touch.isEmpty() && !q.exec(touch)) {
             const QString text = q.lastError().text();
@@ -192,7 +192,7 @@ QString OdbcConnection::attach(const QString &path, const QString &schema)
     QSqlQuery q(database());
     if (!q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema)))
         return q.lastError().text();
-    q.addBindValue(QFileInfo(path).absoluteFilePath());
+    q.addBindValue(SqliteConnection::uriOf(path, Access::ReadOnly));
     return q.exec() ? QString() : q.lastError().text();
 }
 
