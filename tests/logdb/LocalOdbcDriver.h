@@ -18,7 +18,7 @@ inline bool registerLocalOdbcDriver()
             return false;
         ini.write("[SQLite3]\n"
                   "Description=SQLite3 ODBC driver, for the tests\n"
-                  "Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
+                  "Driver=" ORVANTA_SQLITE_ODBC_DRIVER "\n");
         ini.close();
         QFile(dir.filePath(QStringLiteral("odbc.ini"))).open(QIODevice::WriteOnly);
         qputenv("ODBCSYSINI", dir.path().toLocal8Bit());
