@@ -83,6 +83,21 @@ QString SqlDialect::likePrefix(const QString &prefix) const
     return pattern + QLatin1Char('%');
 }
 
+QString SqlDialect::number(const QString &expression) const
+{
+    return isJet() ? QStringLiteral("Val(%1)").arg(expression) : QStringLiteral("CAST(%1 AS REAL)").arg(expression);
+}
+
+QString SqlDialect::caseInsensitiveTextColumn(const QString &name) const
+{
+    return name + (isJet() ? QStringLiteral(" TEXT(255)") : QStringLiteral(" COLLATE NOCASE"));
+}
+
+QString SqlDialect::wholeNumberColumn(const QString &name) const
+{
+    return isJet() ? name + QStringLiteral(" LONG") : name;
+}
+
 QString SqlDialect::notIndexed() const
 {
     return isJet() ? QString() : QStringLiteral(" NOT INDEXED");

@@ -39,6 +39,13 @@ public:
     QString likeEscapeClause() const;
     // A LIKE pattern for texts beginning with prefix, its wildcards escaped.
     QString likePrefix(const QString &prefix) const;
+    // A text as a number, for sorting bands: Jet has no CAST, its function is Val.
+    QString number(const QString &expression) const;
+    // A column of a table made here whose text compares as the log's does, without
+    // regard to case: SQLite needs the collation named; Jet's text always compares so.
+    QString caseInsensitiveTextColumn(const QString &name) const;
+    // A column of whole numbers: SQLite takes a column without a type; Jet needs one.
+    QString wholeNumberColumn(const QString &name) const;
     // Dates: the stand-in stores them as "yyyy-MM-dd" text, Jet as dates.
     bool datesAsText() const { return m_engine == Engine::Sqlite; }
 

@@ -8,16 +8,9 @@ GridLookup::GridLookup(LogLookups &lookups)
 {
 }
 
-QString GridLookup::likePrefix(const QString &text)
+QString GridLookup::likePrefix(const QString &text, const SqlDialect &dialect)
 {
-    QString pattern;
-    pattern.reserve(text.size() * 2 + 1);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
+    return dialect.likePrefix(text);
 }
 
 bool GridLookup::prepare()
@@ -36,7 +29,8 @@ bool GridLookup::prepare()
         return false;
     }
     m_GridQuery = db->prepare(
-        QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc ESCAPE '\\'").arg(table),
+        QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc").arg(table)
+            + db->dialect().likeEscapeClause(),
         &m_error);
     if (!m_GridQuery)
         return false;
@@ -52,7 +46,8 @@ std::optional<bool> GridLookup::isWorked(const QString &prefix, const QString &m
     }
     if (!prepare())
         return std::nullopt;
-    const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(prefix).toUtf8();
+    const QByteArray modeText = mode.toUtf8(),
+                     pattern = likePrefix(prefix, m_lookups.connection()->dialect()).toUtf8();
     m_GridQuery->bind(":mode", modeText);
     m_GridQuery->bind(":loc", pattern);
     const std::optional<bool> worked = m_GridQuery->findsRow();

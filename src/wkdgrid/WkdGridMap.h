@@ -56,8 +56,9 @@ class WkdGridMap : public QObject
 public:
     // The map's reads: fields or squares, all or confirmed, of the whole map or of a field.
     enum class Read { WorkedFields, ConfirmedFields, WorkedSquares, ConfirmedSquares, ZoomWorked, ZoomConfirmed };
-    // A read's statement on the table (quoted), stepping through the index where it allows.
-    static QString statementText(Read read, const QString &table, GridIndex::Order order);
+    // A read's statement on the table (quoted), stepping through the index where it
+    // and the engine allow.
+    static QString statementText(Read read, const QString &table, GridIndex::Order order, const SqlDialect &dialect);
 
     explicit WkdGridMap(GridMapSurface &surface, QObject *parent = nullptr);
     ~WkdGridMap() override;

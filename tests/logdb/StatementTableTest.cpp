@@ -243,11 +243,12 @@ const std::vector<Row> &statementTable()
                  for (const Read read : {Read::WorkedFields, Read::ConfirmedFields, Read::WorkedSquares,
                                          Read::ConfirmedSquares, Read::ZoomWorked, Read::ZoomConfirmed})
                      for (const QString &field : sample().fields().mid(0, 4)) {
-                         const QString sql = WkdGridMap::statementText(read, QStringLiteral("\"LOG1\""), order);
+                         const QString sql =
+                             WkdGridMap::statementText(read, QStringLiteral("\"LOG1\""), order, db->dialect());
                          // Bytes bound stay as they are until the run ends, as the map keeps them.
                          const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
                          const QByteArray mode("FT8"), none(""), last("\xF4\x8F\xBF\xBF"), f = field.toUtf8(),
-                             from = zoom ? f : none, to = f + last, pattern = GridLookup::likePrefix(field).toUtf8();
+                             from = zoom ? f : none, to = f + last, pattern = GridLookup::likePrefix(field, db->dialect()).toUtf8();
                          out << QStringLiteral("%1 %2 %3:").arg(int(order)).arg(int(read)).arg(field)
                              << readAll(*db, sql, [&](LogStatement &s) {
                                     s.bind(":mode", mode);
