@@ -1,5 +1,7 @@
 #include "SqlDialect.h"
 
+#include "SqlIdentifier.h"
+
 const SqlDialect &SqlDialect::sqlite()
 {
     static const SqlDialect dialect(Engine::Sqlite);
@@ -10,6 +12,13 @@ const SqlDialect &SqlDialect::jet()
 {
     static const SqlDialect dialect(Engine::Jet);
     return dialect;
+}
+
+QString SqlDialect::identifier(const QString &name) const
+{
+    if (!isJet())
+        return SqlIdentifier::quoted(name);
+    return SqlIdentifier::isPlain(name) ? QLatin1Char('[') + name + QLatin1Char(']') : QString();
 }
 
 QString SqlDialect::upper(const QString &expression) const

@@ -19,6 +19,9 @@ public:
     Engine engine() const { return m_engine; }
     bool isJet() const { return m_engine == Engine::Jet; }
 
+    // A table or column name read from the database, quoted: Jet takes double
+    // quotes for text, so its names stand in brackets. Empty when not plain.
+    QString identifier(const QString &name) const;
     // Jet has no UPPER: its function is UCase.
     QString upper(const QString &expression) const;
     // Jet has no SUBSTR: its function is Mid (same arguments, counted from 1).

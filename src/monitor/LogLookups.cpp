@@ -120,7 +120,7 @@ QString LogLookups::openLogTable()
     // The table must be there. A lookup statement it cannot take (a column that
     // an older log lacks) fails only the stations that need that statement.
     QString tableError;
-    if (!m_connection->prepare(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(SqlIdentifier::quoted(m_logTable)),
+    if (!m_connection->prepare(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(m_connection->dialect().identifier(m_logTable)),
                                &tableError))
         return tableError;
     // Prepared now where they can be, to spare the first decoded stations the work.
@@ -135,9 +135,9 @@ void LogLookups::dropStatements()
         s.reset();
 }
 
-QString LogLookups::statementText(Statement s, const QString &table)
+QString LogLookups::statementText(Statement s, const QString &table, const SqlDialect &dialect)
 {
-    const QString t = SqlIdentifier::quoted(table);
+    const QString t = dialect.identifier(table);
     switch (s) {
     case EntityWorked:
         return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND DXCCPrefix = :prefix").arg(t);
@@ -199,7 +199,7 @@ LogStatement *LogLookups::statement(Statement s, QString *error)
         return slot.get();
     if (!m_connection || !SqlIdentifier::isPlain(m_logTable))
         return nullptr;
-    slot = m_connection->prepare(statementText(s, m_logTable), error);
+    slot = m_connection->prepare(statementText(s, m_logTable, m_connection->dialect()), error);
     return slot.get();
 }
 

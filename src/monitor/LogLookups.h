@@ -110,7 +110,7 @@ private:
         StatementCount
     };
 
-    static QString statementText(Statement s, const QString &table);
+    static QString statementText(Statement s, const QString &table, const SqlDialect &dialect);
     // Index (0..6) of the confirmation clause for the kinds chosen; -1 when none.
     static int confirmationClause(bool lotw, bool eqsl, bool paper);
 

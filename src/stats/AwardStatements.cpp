@@ -12,10 +12,6 @@ SqlText inFilter(const char *column, const QStringList &items)
     return SqlText(QStringLiteral(" AND %1 IN (").arg(QLatin1String(column))) + SqlText::list(items) + ")";
 }
 
-QString identifier(const QString &name)
-{
-    return SqlIdentifier::quoted(name);
-}
 
 QString awardsTable(const AwardStatements::Run &run, const char *table)
 {
@@ -114,11 +110,11 @@ QString AwardStatements::clearAwardQsos(const SqlDialect &dialect)
 
 SqlText AwardStatements::awardQsoRows(const Run &run)
 {
-    const QString field = identifier(run.fieldlog);
+    const QString field = dialectOf(run).identifier(run.fieldlog);
     // M: the log's QSOs that pass the base condition, the mode and the continent
     // filters. The band list passes nearly every QSO, so the table is read in its
     // own order: an index walk with a row look-up per QSO costs far more here.
-    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1%2").arg(identifier(run.logTable), dialectOf(run).notIndexed()))
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1%2").arg(dialectOf(run).identifier(run.logTable), dialectOf(run).notIndexed()))
         + run.validdx + run.continents.logContinentFilter + ") AS M ";
     // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here.
     return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, M.DXCCPrefix IS NOT NULL, M.QSLRec, M.LoTWRec, "
@@ -129,12 +125,12 @@ SqlText AwardStatements::awardQsoRows(const Run &run)
 
 SqlText AwardStatements::autoCredited(const Run &run)
 {
-    const QString field = identifier(run.fieldlog);
+    const QString field = dialectOf(run).identifier(run.fieldlog);
     // A: the QSOs credited to this award without a confirmation; few, so each finds
     // its QSO through the log's index on the call.
     const SqlText A = SqlText(QStringLiteral("(SELECT * FROM %1 WHERE Awards = ").arg(awardsTable(run, "Avtozachet")))
         + SqlText::bound(run.awards) + ") AS A ";
-    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1").arg(identifier(run.logTable))) + run.validdx
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1").arg(dialectOf(run).identifier(run.logTable))) + run.validdx
         + run.continents.logContinentFilter + ") AS M ";
     return SqlText("SELECT M.") + SqlText(field) + ", M.DigiBand, Count(*) FROM " + A + "INNER JOIN " + M
         + "ON M.Callsign  = A.Callsign AND M.DigiBand = A.DigiBand AND M.QSOMode = A.QSOMode "

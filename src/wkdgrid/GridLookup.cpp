@@ -18,12 +18,12 @@ bool GridLookup::prepare()
     if (m_GridQuery && m_preparedFor == m_lookups.generation())
         return true;
     m_GridQuery.reset();
-    const QString table = SqlIdentifier::quoted(m_lookups.currentLogTable());
     LogConnection *db = m_lookups.connection();
     if (!db) {
         m_error = QStringLiteral("The log database is not open.");
         return false;
     }
+    const QString table = db->dialect().identifier(m_lookups.currentLogTable());
     if (table.isEmpty()) {
         m_error = QStringLiteral("No usable log table.");
         return false;

@@ -252,7 +252,7 @@ bool WkdGridMap::openRead()
     const QString table = m_lookups->currentLogTable();
     const GridIndex::Order order = GridIndex::orderOf(m_db, table);
     QString error;
-    m_GridQuery = m_db->prepare(statementText(read, SqlIdentifier::quoted(table), order, m_db->dialect()), &error);
+    m_GridQuery = m_db->prepare(statementText(read, m_db->dialect().identifier(table), order, m_db->dialect()), &error);
     if (!m_GridQuery) {
         abandon(error);
         return false;
