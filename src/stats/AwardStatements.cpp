@@ -116,8 +116,9 @@ SqlText AwardStatements::awardQsoRows(const Run &run)
     // own order: an index walk with a row look-up per QSO costs far more here.
     const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1%2").arg(dialectOf(run).identifier(run.logTable), dialectOf(run).notIndexed()))
         + run.validdx + run.continents.logContinentFilter + ") AS M ";
-    // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here.
-    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, M.DXCCPrefix IS NOT NULL, M.QSLRec, M.LoTWRec, "
+    // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here (by IIF, as
+    // Jet's true is -1).
+    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, IIF(M.DXCCPrefix IS NULL, 0, 1), M.QSLRec, M.LoTWRec, "
                                   "M.QSLReceQSLcc, M.QSLSent FROM ")
                        .arg(field))
         + M;
