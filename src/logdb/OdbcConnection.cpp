@@ -70,7 +70,7 @@ QString OdbcConnection::connectionString(const QString &driver, const QString &p
     }
     // The SQLite3 driver takes no read-only option, but passes SQLite's URIs on:
     // "mode=ro" or "mode=rw", and NoCreat, so a missing file is never made.
-    return QStringLiteral("Driver={%1};Database=%2;NoCreat=1;Timeout=%3")
+    return QStringLiteral("Driver={%1};Database=%2;NoCreat=1;StepAPI=1;Timeout=%3")
         .arg(driver, attributeValue(SqliteConnection::uriOf(path, access)))
         .arg(busyWaitMs);
 }

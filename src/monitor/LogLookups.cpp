@@ -137,7 +137,14 @@ void LogLookups::dropStatements()
 
 QString LogLookups::statementText(Statement s, const QString &table, const SqlDialect &dialect)
 {
-    const QString t = dialect.identifier(table);
+    // Every lookup needs its first row only: the engine is told so, as a driver may
+    // otherwise read every row before it hands over the first.
+    const QString text = fullStatementText(s, dialect.identifier(table));
+    return text.isEmpty() ? text : dialect.firstRowOnly(text);
+}
+
+QString LogLookups::fullStatementText(Statement s, const QString &t)
+{
     switch (s) {
     case EntityWorked:
         return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND DXCCPrefix = :prefix").arg(t);
@@ -167,8 +174,9 @@ QString LogLookups::statementText(Statement s, const QString &table, const SqlDi
     case StatementCount:
         break;
     default:
+        // A row counts only with a callsign in it.
         return QStringLiteral("SELECT * FROM %1 WHERE DXCCPrefix = :prefix and DigiBand =:band").arg(t)
-            + QLatin1String(ConfirmationClauses[s - Confirmed]);
+            + QLatin1String(ConfirmationClauses[s - Confirmed]) + QStringLiteral(" and CallSign <> ''");
     }
     return {};
 }

@@ -29,8 +29,10 @@ bool GridLookup::prepare()
         return false;
     }
     m_GridQuery = db->prepare(
-        QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc").arg(table)
-            + db->dialect().likeEscapeClause(),
+        // Only the first row is needed; a driver may read every row before it hands it over.
+        db->dialect().firstRowOnly(
+            QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc").arg(table)
+            + db->dialect().likeEscapeClause()),
         &m_error);
     if (!m_GridQuery)
         return false;
