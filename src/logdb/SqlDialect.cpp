@@ -62,8 +62,12 @@ QString SqlDialect::createTemporaryTable(const QString &table, const QString &co
 
 QString SqlDialect::firstRowOnly(const QString &select) const
 {
-    if (isJet())
+    if (isJet()) {
+        // Jet's order: SELECT [DISTINCT] TOP n.
+        if (select.startsWith(QLatin1String("SELECT DISTINCT "), Qt::CaseInsensitive))
+            return QStringLiteral("SELECT DISTINCT TOP 1 ") + select.mid(16);
         return QStringLiteral("SELECT TOP 1 ") + select.mid(7);
+    }
     return select + QStringLiteral(" LIMIT 1");
 }
 
