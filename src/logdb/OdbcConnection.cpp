@@ -173,9 +173,18 @@ void OdbcConnection::setBusyWait(int ms)
     q.exec(statement);
 }
 
-QString OdbcConnection::columnCollation(const QString &, const QString &) const
+QString OdbcConnection::columnCollation(const QString &table, const QString &column) const
 {
-    return {};
+    const QString probe = m_dialect.collationProbe(table, column);
+    if (probe.isEmpty())
+        return {};
+    QSqlQuery q(database());
+    if (!q.exec(probe) || !q.next())
+        return {};
+    const bool ignoresCase = q.value(0).toInt() == 1, ignoresTrailingBlanks = q.value(1).toInt() == 1;
+    if (ignoresTrailingBlanks)
+        return {};
+    return ignoresCase ? QStringLiteral("NOCASE") : QStringLiteral("BINARY");
 }
 
 QString OdbcConnection::attach(const QString &path, const QString &schema)

@@ -32,7 +32,8 @@ public:
     QSqlDatabase database() const override;
     std::unique_ptr<LogStatement> prepare(const QString &sql, QString *error = nullptr) override;
     void setBusyWait(int ms) override;
-    // ODBC does not tell a column's collation: always empty.
+    // ODBC does not tell a column's collation: SQLite's is found by comparing in it
+    // (NOCASE or BINARY, empty for others); Jet's is always empty.
     QString columnCollation(const QString &table, const QString &column) const override;
     QString attach(const QString &path, const QString &schema) override;
     const SqlDialect &dialect() const override { return m_dialect; }

@@ -126,6 +126,17 @@ QString SqlDialect::busyWait(int ms) const
     return isJet() ? QString() : QStringLiteral("PRAGMA busy_timeout = %1").arg(ms);
 }
 
+QString SqlDialect::collationProbe(const QString &table, const QString &column) const
+{
+    const QString t = SqlIdentifier::quoted(table), c = SqlIdentifier::quoted(column);
+    if (isJet() || t.isEmpty() || c.isEmpty())
+        return {};
+    // A compound SELECT's column takes the collation of its leftmost SELECT's column.
+    const QString probe = QStringLiteral("(SELECT x = 'a' FROM (SELECT %1 AS x FROM %2 WHERE 0 UNION ALL SELECT %3))");
+    return QStringLiteral("SELECT %1, %2")
+        .arg(probe.arg(c, t, QStringLiteral("'A'")), probe.arg(c, t, QStringLiteral("'a '")));
+}
+
 QString SqlDialect::touchFile() const
 {
     return isJet() ? QString() : QStringLiteral("SELECT count(*) FROM sqlite_master");

@@ -62,6 +62,10 @@ public:
     // waiting for a locked file a given time (a pragma); empty where the engine's
     // own setting rules.
     QString busyWait(int ms) const;
+    // A statement telling a column's collation where the engine cannot be asked
+    // directly (SQLite behind ODBC): two comparisons in the column's collation,
+    // 'A' = 'a' and 'a ' = 'a'. Empty for Jet, whose text always ignores case.
+    QString collationProbe(const QString &table, const QString &column) const;
     // A statement that reads the file, so that a lock shows at the opening; empty
     // where the opening itself reads it (Jet).
     QString touchFile() const;

@@ -131,14 +131,6 @@ TEST_P(LogDatabaseTest, preparedStatementsRunWithBoundValues)
 
 TEST_P(LogDatabaseTest, columnCollationsAsTheTableDeclaresThem)
 {
-    if (LogDatabase::choiceFrom(QLatin1String(GetParam())).odbc) {
-        // ODBC does not tell collations: the map then reads without its index steps.
-        QString error;
-        std::unique_ptr<LogConnection> db = open(logs, LogConnection::Access::ReadOnly, &error);
-        ASSERT_NE(db, nullptr) << error.toStdString();
-        EXPECT_EQ(db->columnCollation(QStringLiteral("LOG1"), QStringLiteral("CallSign")), QString());
-        return;
-    }
     QString error;
     std::unique_ptr<LogConnection> db = open(logs, LogConnection::Access::ReadOnly, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();

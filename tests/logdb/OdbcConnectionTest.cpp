@@ -121,10 +121,10 @@ TEST_F(OdbcConnectionTest, connectionStringsForTheAccessAndTheSqliteDrivers)
               QStringLiteral("Driver={Microsoft Access Driver (*.mdb)};DBQ={/opt/Lumbra;old/db/logs.mdb};ReadOnly=0"));
     EXPECT_EQ(OdbcConnection::connectionString(QStringLiteral("SQLite3"), QStringLiteral("/opt/Lumbra/db/logs.mdb"),
                                                A::ReadWrite, 750),
-              QStringLiteral("Driver={SQLite3};Database=file:///opt/Lumbra/db/logs.mdb?mode=rw;NoCreat=1;Timeout=750"));
+              QStringLiteral("Driver={SQLite3};Database=file:///opt/Lumbra/db/logs.mdb?mode=rw;NoCreat=1;StepAPI=1;Timeout=750"));
     EXPECT_EQ(OdbcConnection::connectionString(QStringLiteral("SQLite3"), QStringLiteral("/opt/Lumbra 3/logs.mdb"),
                                                A::ReadOnly, 750),
-              QStringLiteral("Driver={SQLite3};Database=file:///opt/Lumbra%203/logs.mdb?mode=ro;NoCreat=1;Timeout=750"));
+              QStringLiteral("Driver={SQLite3};Database=file:///opt/Lumbra%203/logs.mdb?mode=ro;NoCreat=1;StepAPI=1;Timeout=750"));
     EXPECT_EQ(OdbcConnection::engineOf(QStringLiteral("Microsoft Access Driver (*.mdb)")), SqlDialect::Engine::Jet);
     EXPECT_EQ(OdbcConnection::engineOf(QStringLiteral("SQLite3")), SqlDialect::Engine::Sqlite);
 }
