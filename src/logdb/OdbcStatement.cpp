@@ -142,6 +142,10 @@ bool OdbcStatement::execute()
     }
     m_running = true;
     m_stepped = false;
+    // The record is built afresh on every call: asked once a run.
+    m_columns = m_query.record().count();
+    m_utf8 = QByteArrayList(m_columns);
+    m_converted = QList<bool>(m_columns, false);
     return true;
 }
 
@@ -162,9 +166,7 @@ OdbcStatement::Step OdbcStatement::step()
         return Step::Failed;
     }
     m_stepped = true;
-    const int columns = m_query.record().count();
-    m_utf8 = QByteArrayList(columns);
-    m_converted = QList<bool>(columns, false);
+    m_converted.fill(false);
     if (m_query.next())
         return Step::Row;
     if (m_query.lastError().isValid()) {

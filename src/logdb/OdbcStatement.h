@@ -62,4 +62,5 @@ private:
     // The current row's columns as UTF-8, converted when asked for.
     mutable QByteArrayList m_utf8;
     mutable QList<bool> m_converted;
+    int m_columns = 0;
 };

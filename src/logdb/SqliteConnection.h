@@ -35,6 +35,7 @@ public:
     QString columnCollation(const QString &table, const QString &column) const override;
     QString attach(const QString &path, const QString &schema) override;
     const SqlDialect &dialect() const override { return SqlDialect::sqlite(); }
+    bool readsRowsCheaply() const override { return true; }
 
 private:
     SqliteConnection() = default;

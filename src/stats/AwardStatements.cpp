@@ -118,10 +118,17 @@ SqlText AwardStatements::awardQsoRows(const Run &run)
         + run.validdx + run.continents.logContinentFilter + ") AS M ";
     // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here (by IIF, as
     // Jet's true is -1).
-    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, IIF(M.DXCCPrefix IS NULL, 0, 1), M.QSLRec, M.LoTWRec, "
-                                  "M.QSLReceQSLcc, M.QSLSent FROM ")
+    if (!run.connection || run.connection->readsRowsCheaply())
+        return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, IIF(M.DXCCPrefix IS NULL, 0, 1), M.QSLRec, M.LoTWRec, "
+                                      "M.QSLReceQSLcc, M.QSLSent FROM ")
+                           .arg(field))
+            + M;
+    // Where every row costs a driver's round trip, the engine sums the groups first;
+    // the rows are then summed further as before, and give the same sums.
+    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, Sum(IIF(M.DXCCPrefix IS NULL, 0, 1)), Sum(M.QSLRec), "
+                                  "Sum(M.LoTWRec), Sum(M.QSLReceQSLcc), Sum(M.QSLSent) FROM ")
                        .arg(field))
-        + M;
+        + M + QStringLiteral("GROUP BY M.%1, M.DigiBand").arg(field);
 }
 
 SqlText AwardStatements::autoCredited(const Run &run)

@@ -81,6 +81,7 @@ public:
     static QString clearAwardQsos(const SqlDialect &dialect = SqlDialect::sqlite());
     // The award's QSOs that pass the filters: entry key, band, whether it has a
     // prefix, QSLRec, LoTWRec, QSLReceQSLcc, QSLSent; one row a QSO.
+    // Through a connection whose rows are dear, already summed per key and band.
     static SqlText awardQsoRows(const Run &run);
     // Per entry key and band, how many of those QSOs the award credits without a
     // confirmation (Avtozachet: same call, band, mode, time and date).
