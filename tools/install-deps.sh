@@ -7,6 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
   libqt6sql6-sqlite libsqlite3-dev libgl-dev
+  # The host log's databases through ODBC: the driver manager, the SQLite driver
+  # the tests reach the stand-in's files with, and Qt's QODBC plugin.
+  unixodbc libsqliteodbc libqt6sql6-odbc
   libgtest-dev libgmock-dev libbenchmark-dev
   libsimpleini-dev
   clang libclang-rt-14-dev

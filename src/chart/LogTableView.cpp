@@ -2,6 +2,7 @@
 
 #include "SqlIdentifier.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -31,6 +32,8 @@ QString LogTableView::open(const QSqlDatabase &database, const QString &table)
     }
 
     QSqlDatabase db = database;
+    // Quoted as the engine behind the driver quotes names.
+    const QString quoted = db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
     // One read transaction: the three counts are of the same state of the log.
     const bool transaction = db.transaction();
     std::array<QList<ValueCount>, ChartGroupingCount> counts;
@@ -39,7 +42,7 @@ QString LogTableView::open(const QSqlDatabase &database, const QString &table)
         const QString column = groupingColumn(ChartGrouping(g));
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT %1, Count(*) FROM %2 GROUP BY %1").arg(column, SqlIdentifier::quoted(table)))) {
+        if (!q.exec(QStringLiteral("SELECT %1, Count(*) FROM %2 GROUP BY %1").arg(column, quoted))) {
             error = q.lastError().text();
             break;
         }

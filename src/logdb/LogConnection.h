@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogStatement.h"
+#include "SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -35,4 +36,15 @@ public:
     // Another of the host log's files (the awards database), for reading, reachable
     // in statements under the schema name; the error's text, or empty.
     virtual QString attach(const QString &path, const QString &schema) = 0;
+    // Whether reading a row costs little more than the engine's own work (a
+    // library call), or a driver's round trip per row and column (ODBC): callers
+    // reading many rows then let the engine sum them first.
+    virtual bool readsRowsCheaply() const { return false; }
+    // Where this engine's SQL differs from the other's.
+    virtual const SqlDialect &dialect() const = 0;
+    // A table of a file attached under schema, as a statement names it.
+    virtual QString attachedTable(const QString &schema, const QString &table) const
+    {
+        return dialect().otherFileTable(schema, QString(), table);
+    }
 };

@@ -34,6 +34,8 @@ public:
     void setBusyWait(int ms) override;
     QString columnCollation(const QString &table, const QString &column) const override;
     QString attach(const QString &path, const QString &schema) override;
+    const SqlDialect &dialect() const override { return SqlDialect::sqlite(); }
+    bool readsRowsCheaply() const override { return true; }
 
 private:
     SqliteConnection() = default;

@@ -120,7 +120,7 @@ QString LogLookups::openLogTable()
     // The table must be there. A lookup statement it cannot take (a column that
     // an older log lacks) fails only the stations that need that statement.
     QString tableError;
-    if (!m_connection->prepare(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(SqlIdentifier::quoted(m_logTable)),
+    if (!m_connection->prepare(QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(m_connection->dialect().identifier(m_logTable)),
                                &tableError))
         return tableError;
     // Prepared now where they can be, to spare the first decoded stations the work.
@@ -135,9 +135,16 @@ void LogLookups::dropStatements()
         s.reset();
 }
 
-QString LogLookups::statementText(Statement s, const QString &table)
+QString LogLookups::statementText(Statement s, const QString &table, const SqlDialect &dialect)
 {
-    const QString t = SqlIdentifier::quoted(table);
+    // Every lookup needs its first row only: the engine is told so, as a driver may
+    // otherwise read every row before it hands over the first.
+    const QString text = fullStatementText(s, dialect.identifier(table));
+    return text.isEmpty() ? text : dialect.firstRowOnly(text);
+}
+
+QString LogLookups::fullStatementText(Statement s, const QString &t)
+{
     switch (s) {
     case EntityWorked:
         return QStringLiteral("SELECT DXCCPrefix FROM %1 WHERE ValidDX AND DXCCPrefix = :prefix").arg(t);
@@ -167,8 +174,9 @@ QString LogLookups::statementText(Statement s, const QString &table)
     case StatementCount:
         break;
     default:
+        // A row counts only with a callsign in it.
         return QStringLiteral("SELECT * FROM %1 WHERE DXCCPrefix = :prefix and DigiBand =:band").arg(t)
-            + QLatin1String(ConfirmationClauses[s - Confirmed]);
+            + QLatin1String(ConfirmationClauses[s - Confirmed]) + QStringLiteral(" and CallSign <> ''");
     }
     return {};
 }
@@ -199,7 +207,7 @@ LogStatement *LogLookups::statement(Statement s, QString *error)
         return slot.get();
     if (!m_connection || !SqlIdentifier::isPlain(m_logTable))
         return nullptr;
-    slot = m_connection->prepare(statementText(s, m_logTable), error);
+    slot = m_connection->prepare(statementText(s, m_logTable, m_connection->dialect()), error);
     return slot.get();
 }
 

@@ -110,7 +110,9 @@ private:
         StatementCount
     };
 
-    static QString statementText(Statement s, const QString &table);
+    static QString statementText(Statement s, const QString &table, const SqlDialect &dialect);
+    // The same on a quoted table name, before the engine is told it needs one row.
+    static QString fullStatementText(Statement s, const QString &quotedTable);
     // Index (0..6) of the confirmation clause for the kinds chosen; -1 when none.
     static int confirmationClause(bool lotw, bool eqsl, bool paper);
 

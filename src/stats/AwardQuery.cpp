@@ -78,22 +78,28 @@ QString AwardQuery::connect()
         return error;
     {
         // Temporary data (the run's groups, the sorting) stays in memory.
+        const SqlDialect &dialect = connection->dialect();
         QSqlQuery q(connection->database());
-        if (!exec(q, SqlText("PRAGMA temp_store = MEMORY"), &error) || !exec(q, AwardStatements::createAwardQsos(), &error))
+        if (const QString memory = dialect.temporaryInMemory(); !memory.isEmpty() && !exec(q, memory, &error))
+            return error;
+        if (!exec(q, AwardStatements::createAwardQsos(dialect), &error))
             return error;
     }
     m_connection = std::move(connection);
     return {};
 }
 
-QString AwardQuery::run(const AwardStatements::Run &run)
+QString AwardQuery::run(const AwardStatements::Run &given)
 {
     close();
     if (QString error = connect(); !error.isEmpty())
         return error;
+    AwardStatements::Run run = given;
+    run.connection = m_connection.get();
+    const SqlDialect &dialect = m_connection->dialect();
     QString error;
     QSqlQuery q(m_connection->database());
-    if (!exec(q, AwardStatements::clearAwardQsos(), &error))
+    if (!exec(q, AwardStatements::clearAwardQsos(dialect), &error))
         return error;
     if (QString e = groupAwardQsos(*m_connection, run); !e.isEmpty())
         return e;
@@ -117,7 +123,7 @@ QString AwardQuery::run(const AwardStatements::Run &run)
     }
     q.finish();
     // The group table is of this run only.
-    exec(q, AwardStatements::clearAwardQsos(), &error);
+    exec(q, AwardStatements::clearAwardQsos(dialect), &error);
 
     m_summary = std::move(summary);
     m_crossTable = CrossTable(run.band, std::move(rows));
@@ -125,8 +131,10 @@ QString AwardQuery::run(const AwardStatements::Run &run)
     return {};
 }
 
-QString AwardQuery::groupAwardQsos(LogConnection &db, const AwardStatements::Run &run)
+QString AwardQuery::groupAwardQsos(LogConnection &db, const AwardStatements::Run &given)
 {
+    AwardStatements::Run run = given;
+    run.connection = &db;
     QString error;
 
     // The sums of one entry key on one band.
@@ -187,7 +195,7 @@ QString AwardQuery::groupAwardQsos(LogConnection &db, const AwardStatements::Run
     if (step == LogStatement::Step::Failed)
         return autos.lastError();
 
-    const std::unique_ptr<LogStatement> inserting = db.prepare(AwardStatements::insertAwardQso(), &error);
+    const std::unique_ptr<LogStatement> inserting = db.prepare(AwardStatements::insertAwardQso(db.dialect()), &error);
     if (!inserting)
         return error;
     LogStatement &insert = *inserting;

@@ -12,14 +12,22 @@ SqlText inFilter(const char *column, const QStringList &items)
     return SqlText(QStringLiteral(" AND %1 IN (").arg(QLatin1String(column))) + SqlText::list(items) + ")";
 }
 
-QString identifier(const QString &name)
+
+QString awardsTable(const AwardStatements::Run &run, const char *table)
 {
-    return SqlIdentifier::quoted(name);
+    if (run.connection)
+        return run.connection->attachedTable(AwardStatements::AwardsSchema, QLatin1String(table));
+    return AwardStatements::AwardsSchema + QLatin1Char('.') + QLatin1String(table);
 }
 
-QString awardsTable(const char *table)
+const SqlDialect &dialectOf(const AwardStatements::Run &run)
 {
-    return AwardStatements::AwardsSchema + QLatin1Char('.') + QLatin1String(table);
+    return run.connection ? run.connection->dialect() : SqlDialect::sqlite();
+}
+
+QString awardQsos(const AwardStatements::Run &run)
+{
+    return dialectOf(run).temporaryTable(QStringLiteral("AwardQsos"));
 }
 
 } // namespace
@@ -84,42 +92,53 @@ AwardStatements::ContinentPieces AwardStatements::continentPieces(AwardKind kind
     return pieces;
 }
 
-QString AwardStatements::createAwardQsos()
+QString AwardStatements::createAwardQsos(const SqlDialect &dialect)
 {
     // Keys and bands keep the log's own values and compare without regard to case,
     // as the log's columns do.
-    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS AwardQsos (AKey COLLATE NOCASE, DigiBand COLLATE NOCASE, "
-                          "CountQSO, QSLRec, LoTWRec, QSLReceQSLcc, QSLAuto, QSLSent)");
+    QStringList columns{dialect.caseInsensitiveTextColumn(QStringLiteral("AKey")),
+                        dialect.caseInsensitiveTextColumn(QStringLiteral("DigiBand"))};
+    for (const char *name : {"CountQSO", "QSLRec", "LoTWRec", "QSLReceQSLcc", "QSLAuto", "QSLSent"})
+        columns << dialect.wholeNumberColumn(QLatin1String(name));
+    return dialect.createTemporaryTable(QStringLiteral("AwardQsos"), columns.join(QLatin1String(", ")));
 }
 
-QString AwardStatements::clearAwardQsos()
+QString AwardStatements::clearAwardQsos(const SqlDialect &dialect)
 {
-    return QStringLiteral("DELETE FROM temp.AwardQsos");
+    return QStringLiteral("DELETE FROM ") + dialect.temporaryTable(QStringLiteral("AwardQsos"));
 }
 
 SqlText AwardStatements::awardQsoRows(const Run &run)
 {
-    const QString field = identifier(run.fieldlog);
+    const QString field = dialectOf(run).identifier(run.fieldlog);
     // M: the log's QSOs that pass the base condition, the mode and the continent
     // filters. The band list passes nearly every QSO, so the table is read in its
     // own order: an index walk with a row look-up per QSO costs far more here.
-    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1 NOT INDEXED").arg(identifier(run.logTable)))
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1%2").arg(dialectOf(run).identifier(run.logTable), dialectOf(run).notIndexed()))
         + run.validdx + run.continents.logContinentFilter + ") AS M ";
-    // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here.
-    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, M.DXCCPrefix IS NOT NULL, M.QSLRec, M.LoTWRec, "
-                                  "M.QSLReceQSLcc, M.QSLSent FROM ")
+    // Count(L.DXCCPrefix) counts the QSOs with a prefix: one each here (by IIF, as
+    // Jet's true is -1).
+    if (!run.connection || run.connection->readsRowsCheaply())
+        return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, IIF(M.DXCCPrefix IS NULL, 0, 1), M.QSLRec, M.LoTWRec, "
+                                      "M.QSLReceQSLcc, M.QSLSent FROM ")
+                           .arg(field))
+            + M;
+    // Where every row costs a driver's round trip, the engine sums the groups first;
+    // the rows are then summed further as before, and give the same sums.
+    return SqlText(QStringLiteral("SELECT M.%1, M.DigiBand, Sum(IIF(M.DXCCPrefix IS NULL, 0, 1)), Sum(M.QSLRec), "
+                                  "Sum(M.LoTWRec), Sum(M.QSLReceQSLcc), Sum(M.QSLSent) FROM ")
                        .arg(field))
-        + M;
+        + M + QStringLiteral("GROUP BY M.%1, M.DigiBand").arg(field);
 }
 
 SqlText AwardStatements::autoCredited(const Run &run)
 {
-    const QString field = identifier(run.fieldlog);
+    const QString field = dialectOf(run).identifier(run.fieldlog);
     // A: the QSOs credited to this award without a confirmation; few, so each finds
     // its QSO through the log's index on the call.
-    const SqlText A = SqlText(QStringLiteral("(SELECT * FROM %1 WHERE Awards = ").arg(awardsTable("Avtozachet")))
+    const SqlText A = SqlText(QStringLiteral("(SELECT * FROM %1 WHERE Awards = ").arg(awardsTable(run, "Avtozachet")))
         + SqlText::bound(run.awards) + ") AS A ";
-    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1").arg(identifier(run.logTable))) + run.validdx
+    const SqlText M = SqlText(QStringLiteral("(SELECT * FROM %1").arg(dialectOf(run).identifier(run.logTable))) + run.validdx
         + run.continents.logContinentFilter + ") AS M ";
     return SqlText("SELECT M.") + SqlText(field) + ", M.DigiBand, Count(*) FROM " + A + "INNER JOIN " + M
         + "ON M.Callsign  = A.Callsign AND M.DigiBand = A.DigiBand AND M.QSOMode = A.QSOMode "
@@ -127,9 +146,10 @@ SqlText AwardStatements::autoCredited(const Run &run)
         + QStringLiteral("GROUP BY M.%1 ,M.DigiBand").arg(field);
 }
 
-QString AwardStatements::insertAwardQso()
+QString AwardStatements::insertAwardQso(const SqlDialect &dialect)
 {
-    return QStringLiteral("INSERT INTO temp.AwardQsos VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    return QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(dialect.temporaryTable(QStringLiteral("AwardQsos")));
 }
 
 SqlText AwardStatements::sqlsel(const Run &run)
@@ -140,10 +160,11 @@ SqlText AwardStatements::sqlsel(const Run &run)
     // frequency, as the host log's numeric band column sorts them.
     return SqlText("SELECT s.DigiBand,COUNT(s.CountQSO) AS CountQSO, SUM(s.TotalCfm) AS TotalCfm  FROM "
                    "(SELECT  L.DigiBand,Sum(L.CountQSO) as CountQSO,  iif(")
-        + run.confirmation + "+ Sum(L.QSLAuto) <0 ,1,0) as TotalCfm  FROM temp.AwardQsos AS L "
-        + QStringLiteral("INNER JOIN %1 AS D ON L.AKey = D.AKey WHERE D.Awards = ").arg(awardsTable("Diplom"))
+        + run.confirmation + "+ Sum(L.QSLAuto) <0 ,1,0) as TotalCfm  FROM " + awardQsos(run) + " AS L "
+        + QStringLiteral("INNER JOIN %1 AS D ON L.AKey = D.AKey WHERE D.Awards = ").arg(awardsTable(run, "Diplom"))
         + SqlText::bound(run.awards) + run.continents.iotaFilter
-        + " GROUP BY L.AKey ,L.DigiBand  ) AS s GROUP BY s.DigiBand ORDER BY CAST(s.DigiBand AS REAL), s.DigiBand";
+        + " GROUP BY L.AKey ,L.DigiBand  ) AS s GROUP BY s.DigiBand ORDER BY "
+        + dialectOf(run).number(QStringLiteral("s.DigiBand")) + ", s.DigiBand";
 }
 
 QString AwardStatements::cellRule(const QString &confirmation)
@@ -163,13 +184,13 @@ SqlText AwardStatements::sqltrans(const Run &run)
     // every entry of the award as a row, worked or not; a band without QSOs of the
     // entry has no group, so its cell has no value.
     const SqlText cells = SqlText("SELECT D.AKey,D.Description,L.DigiBand, ") + cellRule(run.confirmation)
-        + QStringLiteral("FROM %1 AS D LEFT JOIN temp.AwardQsos AS L ON L.AKey = D.AKey  WHERE D.Awards = ")
-              .arg(awardsTable("Diplom"))
+        + QStringLiteral("FROM %1 AS D LEFT JOIN %2 AS L ON L.AKey = D.AKey  WHERE D.Awards = ")
+              .arg(awardsTable(run, "Diplom"), awardQsos(run))
         + SqlText::bound(run.awards) + run.continents.entryContinentFilter + run.continents.iotaFilter
         + " GROUP BY D.AKey,D.Description,L.DigiBand";
 
     SqlText pivot("SELECT P.AKey,P.Description");
     for (const QString &band : run.band)
-        pivot += SqlText(", max(CASE WHEN P.DigiBand = ") + SqlText::bound(band) + " THEN P.A END)";
+        pivot += SqlText(", Max(IIF(P.DigiBand = ") + SqlText::bound(band) + ", P.A, NULL))";
     return pivot + " FROM (" + cells + ") AS P GROUP BY P.AKey,P.Description ORDER BY P.AKey,P.Description";
 }

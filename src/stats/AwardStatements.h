@@ -2,6 +2,7 @@
 
 #include "AwardFilters.h"
 #include "AwardKind.h"
+#include "LogConnection.h"
 #include "SqlText.h"
 
 #include <QString>
@@ -69,21 +70,25 @@ public:
         ContinentPieces continents;
         QString confirmation;  // the confirmation sum C
         QStringList band;      // the cross table's columns, in order
+        // The connection the statements run on, for its engine's forms and the way
+        // it reaches the awards database; none: SQLite's, the awards file attached.
+        const LogConnection *connection = nullptr;
     };
 
     // The temporary table the two statements read, made once per connection.
-    static QString createAwardQsos();
+    static QString createAwardQsos(const SqlDialect &dialect = SqlDialect::sqlite());
     // Empties it before each run.
-    static QString clearAwardQsos();
+    static QString clearAwardQsos(const SqlDialect &dialect = SqlDialect::sqlite());
     // The award's QSOs that pass the filters: entry key, band, whether it has a
     // prefix, QSLRec, LoTWRec, QSLReceQSLcc, QSLSent; one row a QSO.
+    // Through a connection whose rows are dear, already summed per key and band.
     static SqlText awardQsoRows(const Run &run);
     // Per entry key and band, how many of those QSOs the award credits without a
     // confirmation (Avtozachet: same call, band, mode, time and date).
     static SqlText autoCredited(const Run &run);
     // One group into the temporary table: key, band, CountQSO, QSLRec, LoTWRec,
     // QSLReceQSLcc, QSLAuto, QSLSent.
-    static QString insertAwardQso();
+    static QString insertAwardQso(const SqlDialect &dialect = SqlDialect::sqlite());
     // sqlsel: per band, the entries worked and those confirmed or auto-credited.
     static SqlText sqlsel(const Run &run);
     // sqltrans: every entry of the award (worked or not), one cell per band.

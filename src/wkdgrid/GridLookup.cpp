@@ -8,16 +8,9 @@ GridLookup::GridLookup(LogLookups &lookups)
 {
 }
 
-QString GridLookup::likePrefix(const QString &text)
+QString GridLookup::likePrefix(const QString &text, const SqlDialect &dialect)
 {
-    QString pattern;
-    pattern.reserve(text.size() * 2 + 1);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
+    return dialect.likePrefix(text);
 }
 
 bool GridLookup::prepare()
@@ -25,18 +18,21 @@ bool GridLookup::prepare()
     if (m_GridQuery && m_preparedFor == m_lookups.generation())
         return true;
     m_GridQuery.reset();
-    const QString table = SqlIdentifier::quoted(m_lookups.currentLogTable());
     LogConnection *db = m_lookups.connection();
     if (!db) {
         m_error = QStringLiteral("The log database is not open.");
         return false;
     }
+    const QString table = db->dialect().identifier(m_lookups.currentLogTable());
     if (table.isEmpty()) {
         m_error = QStringLiteral("No usable log table.");
         return false;
     }
     m_GridQuery = db->prepare(
-        QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc ESCAPE '\\'").arg(table),
+        // Only the first row is needed; a driver may read every row before it hands it over.
+        db->dialect().firstRowOnly(
+            QStringLiteral("SELECT DISTINCT Grid FROM %1 WHERE QSOMode = :mode and Grid LIKE :loc").arg(table)
+            + db->dialect().likeEscapeClause()),
         &m_error);
     if (!m_GridQuery)
         return false;
@@ -52,7 +48,8 @@ std::optional<bool> GridLookup::isWorked(const QString &prefix, const QString &m
     }
     if (!prepare())
         return std::nullopt;
-    const QByteArray modeText = mode.toUtf8(), pattern = likePrefix(prefix).toUtf8();
+    const QByteArray modeText = mode.toUtf8(),
+                     pattern = likePrefix(prefix, m_lookups.connection()->dialect()).toUtf8();
     m_GridQuery->bind(":mode", modeText);
     m_GridQuery->bind(":loc", pattern);
     const std::optional<bool> worked = m_GridQuery->findsRow();

@@ -8,6 +8,7 @@
 #include <optional>
 
 class LogLookups;
+class SqlDialect;
 
 // Responsibility: the point tests of the worked-grid map asked of the log
 // database: WkdGrid, the new-locator test (whether a four-character locator has no
@@ -39,8 +40,9 @@ public:
     // Why the last lookup failed.
     QString lastError() const { return m_error; }
 
-    // A LIKE pattern (with ESCAPE '\') matching every text that begins with text.
-    static QString likePrefix(const QString &text);
+    // A LIKE pattern matching every text that begins with text, its wildcards
+    // escaped as the engine escapes them.
+    static QString likePrefix(const QString &text, const SqlDialect &dialect);
 
 private:
     bool prepare();

@@ -57,19 +57,21 @@ void WkdGridMap::setLog(LogLookups *lookups, GridLookup *grid)
 // grids (for the enlarged view) are one stretch of the index only where it ignores
 // letter case, as LIKE does. Without such an index the QSOs are read, as SELECT
 // DISTINCT reads them.
-QString WkdGridMap::statementText(Read read, const QString &table, GridIndex::Order order)
+QString WkdGridMap::statementText(Read read, const QString &table, GridIndex::Order order,
+                                  const SqlDialect &dialect)
 {
     const bool squares = read != Read::WorkedFields && read != Read::ConfirmedFields;
     const bool confirmed = read == Read::ConfirmedFields || read == Read::ConfirmedSquares || read == Read::ZoomConfirmed;
     const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
     const int length = squares ? 4 : 2;
-    const bool stepping = zoom ? order == GridIndex::Order::IgnoringCase : order != GridIndex::Order::None;
+    const bool stepping = dialect.steppingThroughIndexes()
+        && (zoom ? order == GridIndex::Order::IgnoringCase : order != GridIndex::Order::None);
     if (!stepping) {
-        const QString rows = zoom ? QStringLiteral("QSOMode = :mode AND Grid LIKE :field ESCAPE '\\'")
+        const QString rows = zoom ? QStringLiteral("QSOMode = :mode AND Grid LIKE :field") + dialect.likeEscapeClause()
                                   : QStringLiteral("Grid <> :g AND QSOMode = :mode");
-        return QStringLiteral("SELECT DISTINCT UPPER(SUBSTR(Grid,1,%1)) AS Main FROM %2 WHERE %3%4")
-            .arg(length)
-            .arg(table, rows, confirmed ? Confirmed : QString());
+        return QStringLiteral("SELECT DISTINCT %1 AS Main FROM %2 WHERE %3%4")
+            .arg(dialect.upper(dialect.leading(QStringLiteral("Grid"), length)), table, rows,
+                 confirmed ? Confirmed : QString());
     }
     const QString also = (zoom ? QStringLiteral(" AND Grid < :to") : QString()) + (confirmed ? Confirmed : QString());
     const QString next = QStringLiteral("SELECT SUBSTR(Grid,1,%1) FROM %2 WHERE QSOMode = :mode AND %3%4 "
@@ -215,7 +217,6 @@ void WkdGridMap::begin(Operation op)
         emit zoomOpened();
         r.fieldU8 = m_ZoomField.toUtf8();
         r.fieldEndU8 = r.fieldU8 + Last;
-        r.fieldPatternU8 = GridLookup::likePrefix(m_ZoomField).toUtf8();
         if (query)
             r.reads = {Read::ZoomWorked, Read::ZoomConfirmed};
         break;
@@ -251,7 +252,7 @@ bool WkdGridMap::openRead()
     const QString table = m_lookups->currentLogTable();
     const GridIndex::Order order = GridIndex::orderOf(m_db, table);
     QString error;
-    m_GridQuery = m_db->prepare(statementText(read, SqlIdentifier::quoted(table), order), &error);
+    m_GridQuery = m_db->prepare(statementText(read, m_db->dialect().identifier(table), order, m_db->dialect()), &error);
     if (!m_GridQuery) {
         abandon(error);
         return false;
@@ -260,6 +261,8 @@ bool WkdGridMap::openRead()
     // (Each statement has some of these parameters; the others are not bound.)
     static const QByteArray noGrid("");
     const bool zoom = read == Read::ZoomWorked || read == Read::ZoomConfirmed;
+    if (zoom)
+        r.fieldPatternU8 = GridLookup::likePrefix(m_ZoomField, m_db->dialect()).toUtf8();
     m_GridQuery->bind(":mode", r.modeU8);
     m_GridQuery->bind(":g", noGrid);
     m_GridQuery->bind(":last", Last);

@@ -54,6 +54,12 @@ class WkdGridMap : public QObject
     Q_OBJECT
 
 public:
+    // The map's reads: fields or squares, all or confirmed, of the whole map or of a field.
+    enum class Read { WorkedFields, ConfirmedFields, WorkedSquares, ConfirmedSquares, ZoomWorked, ZoomConfirmed };
+    // A read's statement on the table (quoted), stepping through the index where it
+    // and the engine allow.
+    static QString statementText(Read read, const QString &table, GridIndex::Order order, const SqlDialect &dialect);
+
     explicit WkdGridMap(GridMapSurface &surface, QObject *parent = nullptr);
     ~WkdGridMap() override;
 
@@ -104,7 +110,6 @@ signals:
     void failed(const QString &text);
 
 private:
-    enum class Read { WorkedFields, ConfirmedFields, WorkedSquares, ConfirmedSquares, ZoomWorked, ZoomConfirmed };
     struct Operation
     {
         enum class Kind { Redraw, Zoom, Online } kind;
@@ -137,7 +142,6 @@ private:
         int rows = 0;
     };
 
-    static QString statementText(Read read, const QString &table, GridIndex::Order order);
     void enqueue(Operation op);
     void schedule();
     void runTurn();

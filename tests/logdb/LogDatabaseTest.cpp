@@ -1,7 +1,9 @@
-// Connections to the host log's files, on real SQLite files made here: what each
-// access may do to a file, statements prepared and run with bound values, the
-// column collations the map relies on, and the awards file reached by name.
+// Connections to the host log's files, on real SQLite files made here, directly
+// and through ODBC: what each access may do to a file, statements prepared and run
+// with bound values, the column collations the map relies on, and the awards file
+// reached by name.
 
+#include "LocalOdbcDriver.h"
 #include "LogDatabase.h"
 
 #include <QDate>
@@ -36,11 +38,13 @@ bool makeFile(const QString &path, const QStringList &statements)
     return ok;
 }
 
-class LogDatabaseTest : public ::testing::Test
+// The engines a test runs on: "sqlite" directly, "odbc" through the SQLite3 ODBC driver.
+class LogDatabaseTest : public ::testing::TestWithParam<const char *>
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(registerLocalOdbcDriver());
         ASSERT_TRUE(dir.isValid());
         logs = dir.filePath(QStringLiteral("logs.mdb"));
         awards = dir.filePath(QStringLiteral("awards.mdb"));
@@ -52,33 +56,38 @@ protected:
                                       QStringLiteral("INSERT INTO Statistic VALUES (7, 'DXCC Mixed')")}));
     }
 
+    std::unique_ptr<LogConnection> open(const QString &path, LogConnection::Access access, QString *error)
+    {
+        return LogDatabase::open(path, access, LogDatabase::choiceFrom(QLatin1String(GetParam())), error);
+    }
+
     QTemporaryDir dir;
     QString logs, awards;
 };
 
 } // namespace
 
-TEST_F(LogDatabaseTest, aMissingFileIsAnErrorAndNeverANewDatabase)
+TEST_P(LogDatabaseTest, aMissingFileIsAnErrorAndNeverANewDatabase)
 {
     for (const auto access : {LogConnection::Access::ReadWrite, LogConnection::Access::ReadOnly}) {
         const QString missing = dir.filePath(QStringLiteral("db/none.mdb"));
         QString error;
-        EXPECT_EQ(LogDatabase::open(missing, access, &error), nullptr);
+        EXPECT_EQ(open(missing, access, &error), nullptr);
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(QFile::exists(missing));
     }
 }
 
-TEST_F(LogDatabaseTest, readOnlyChangesNothingAndReadWriteDoes)
+TEST_P(LogDatabaseTest, readOnlyChangesNothingAndReadWriteDoes)
 {
     QString error;
-    std::unique_ptr<LogConnection> reading = LogDatabase::open(logs, LogConnection::Access::ReadOnly, &error);
+    std::unique_ptr<LogConnection> reading = open(logs, LogConnection::Access::ReadOnly, &error);
     ASSERT_NE(reading, nullptr) << error.toStdString();
     QSqlQuery change(reading->database());
     EXPECT_FALSE(change.exec(QStringLiteral("DELETE FROM LOG1")));
     change.finish();
 
-    std::unique_ptr<LogConnection> writing = LogDatabase::open(logs, LogConnection::Access::ReadWrite, &error);
+    std::unique_ptr<LogConnection> writing = open(logs, LogConnection::Access::ReadWrite, &error);
     ASSERT_NE(writing, nullptr) << error.toStdString();
     QSqlQuery insert(writing->database());
     EXPECT_TRUE(insert.exec(QStringLiteral("INSERT INTO LOG1 VALUES ('JA1AAA', 'PM95', '2024-05-05')")));
@@ -89,10 +98,10 @@ TEST_F(LogDatabaseTest, readOnlyChangesNothingAndReadWriteDoes)
 
 // Values are bound, never written into the text: a quote is only a character, a
 // date compares as the log stores it, and the statement runs again and again.
-TEST_F(LogDatabaseTest, preparedStatementsRunWithBoundValues)
+TEST_P(LogDatabaseTest, preparedStatementsRunWithBoundValues)
 {
     QString error;
-    std::unique_ptr<LogConnection> db = LogDatabase::open(logs, LogConnection::Access::ReadWrite, &error);
+    std::unique_ptr<LogConnection> db = open(logs, LogConnection::Access::ReadWrite, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();
     std::unique_ptr<LogStatement> worked =
         db->prepare(QStringLiteral("SELECT Grid FROM LOG1 WHERE CallSign = :call AND QSODate >= :date"), &error);
@@ -120,20 +129,20 @@ TEST_F(LogDatabaseTest, preparedStatementsRunWithBoundValues)
     EXPECT_TRUE(error.contains(QStringLiteral("Nothing"))) << error.toStdString();
 }
 
-TEST_F(LogDatabaseTest, columnCollationsAsTheTableDeclaresThem)
+TEST_P(LogDatabaseTest, columnCollationsAsTheTableDeclaresThem)
 {
     QString error;
-    std::unique_ptr<LogConnection> db = LogDatabase::open(logs, LogConnection::Access::ReadOnly, &error);
+    std::unique_ptr<LogConnection> db = open(logs, LogConnection::Access::ReadOnly, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();
     EXPECT_EQ(db->columnCollation(QStringLiteral("LOG1"), QStringLiteral("CallSign")), QStringLiteral("NOCASE"));
     EXPECT_EQ(db->columnCollation(QStringLiteral("LOG1"), QStringLiteral("Grid")), QStringLiteral("BINARY"));
     EXPECT_EQ(db->columnCollation(QStringLiteral("LOG9"), QStringLiteral("Grid")), QString());
 }
 
-TEST_F(LogDatabaseTest, theAwardsFileIsReachedUnderItsSchemaName)
+TEST_P(LogDatabaseTest, theAwardsFileIsReachedUnderItsSchemaName)
 {
     QString error;
-    std::unique_ptr<LogConnection> db = LogDatabase::open(logs, LogConnection::Access::ReadOnly, &error);
+    std::unique_ptr<LogConnection> db = open(logs, LogConnection::Access::ReadOnly, &error);
     ASSERT_NE(db, nullptr) << error.toStdString();
     EXPECT_EQ(db->attach(awards, QStringLiteral("databaseawards")), QString());
     QSqlQuery q(db->database());
@@ -145,3 +154,6 @@ TEST_F(LogDatabaseTest, theAwardsFileIsReachedUnderItsSchemaName)
     EXPECT_FALSE(db->attach(dir.filePath(QStringLiteral("gone.mdb")), QStringLiteral("other")).isEmpty());
     EXPECT_FALSE(db->attach(awards, QStringLiteral("x; DROP TABLE LOG1")).isEmpty()) << "no schema name but a plain one";
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LogDatabaseTest, ::testing::Values("sqlite", "odbc"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
