@@ -13,7 +13,7 @@
 
 namespace {
 
-QString nextConnectionName()
+QString nextOdbcConnectionName()
 {
     static std::atomic<int> count{0};
     return QStringLiteral("orvanta-odbc-%1").arg(++count);
@@ -92,7 +92,7 @@ std::unique_ptr<OdbcConnection> OdbcConnection::open(const QString &path, Access
     QString lastError;
     for (const QString &driver : drivers) {
         std::unique_ptr<OdbcConnection> connection(new OdbcConnection(engineOf(driver)));
-        connection->m_name = nextConnectionName();
+        connection->m_name = nextOdbcConnectionName();
         bool opened = false;
         QSqlError openError;
         {
