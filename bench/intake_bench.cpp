@@ -56,17 +56,32 @@ struct Decodes : DecodeHandler
     void handleDecode(const DecodeMessage &d, IntakeState &) override { seen += d.message.size(); }
 };
 
-void run(benchmark::State &st, ProcessTable &processes, const QList<QByteArray> &datagrams)
+// A dispatcher over the bench's fakes and the given process table.
+struct Rig
 {
+    explicit Rig(ProcessTable &processes)
+        : dispatcher(ports(processes))
+    {
+    }
+    MessageDispatcher::Ports ports(ProcessTable &processes)
+    {
+        MessageDispatcher::Ports p;
+        p.settings = &settings;
+        p.transport = &transport;
+        p.processes = &processes;
+        p.decodes = &decodes;
+        return p;
+    }
     Settings settings;
     Transport transport;
     Decodes decodes;
-    MessageDispatcher::Ports p;
-    p.settings = &settings;
-    p.transport = &transport;
-    p.processes = &processes;
-    p.decodes = &decodes;
-    MessageDispatcher dispatcher(p);
+    MessageDispatcher dispatcher;
+};
+
+void run(benchmark::State &st, ProcessTable &processes, const QList<QByteArray> &datagrams)
+{
+    Rig rig(processes);
+    MessageDispatcher &dispatcher = rig.dispatcher;
     dispatcher.setTransfer(true);
     dispatcher.wsjtUDPServerUDPRead(Datagrams::heartbeat(), QHostAddress::LocalHost, 1);
     // No event loop runs here: every datagram is handled as it is queued.
@@ -83,7 +98,7 @@ void run(benchmark::State &st, ProcessTable &processes, const QList<QByteArray> 
         queue.enqueue(wrapped.at(i));
         i = (i + 1) % wrapped.size();
     }
-    benchmark::DoNotOptimize(decodes.seen);
+    benchmark::DoNotOptimize(rig.decodes.seen);
     st.SetItemsProcessed(st.iterations());
 }
 
@@ -164,15 +179,8 @@ BENCHMARK(BM_Status_RealProcessTable);
 void BM_Decode_RealProcessTableNoDecoder(benchmark::State &st)
 {
     SystemProcessTable processes;
-    Settings settings;
-    Transport transport;
-    Decodes decodes;
-    MessageDispatcher::Ports p;
-    p.settings = &settings;
-    p.transport = &transport;
-    p.processes = &processes;
-    p.decodes = &decodes;
-    MessageDispatcher dispatcher(p);
+    Rig rig(processes);
+    MessageDispatcher &dispatcher = rig.dispatcher;
     const QList<QByteArray> datagrams = decodeDatagrams();
     qsizetype i = 0;
     for (auto _ : st) {
